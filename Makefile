@@ -1,0 +1,41 @@
+# The two commands of the README: `make run` and `make test`. Both install the Debian
+# packages the project needs when any is missing, then configure and build.
+
+# Every Debian package the build, the tests, the benchmarks, the fuzzing and the program need.
+PACKAGES := cmake make g++ clang libclang-rt-14-dev \
+	qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	fonts-liberation xvfb xauth
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+.PHONY: all deps build test run bench clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+		echo "Installing: $$missing"; \
+		$(SUDO) apt-get update && \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/app/leontief
+
+bench: build
+	$(BUILD_DIR)/bench/number_text_bench
+
+clean:
+	rm -rf $(BUILD_DIR)

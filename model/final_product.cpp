@@ -1,0 +1,97 @@
+#include "model/final_product.h"
+
+#include "model/number_text.h"
+#include "model/sector_count.h"
+
+#include <cmath>
+#include <optional>
+
+namespace model {
+
+namespace {
+
+using Matrix = std::vector<std::vector<double>>;
+
+// The value of one cell as stored for the computation, or nothing when its text does not
+// convert or its value does not fit in a double.
+std::optional<double> ReadCell(const CellText &cell, int column, int row) {
+    try {
+        return StoreAsDouble(RealFromText(cell(column, row)));
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    } catch (const EOverflow &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string_view InputErrorMessage(InputError error) {
+    switch (error) {
+    case InputError::Coefficients:
+        return "Ошибка при вводе потребления/производства";
+    case InputError::GrossOutput:
+        return "Ошибка при вводе конечного продукта";
+    }
+    return {};
+}
+
+double StoreAsDouble(long double value) {
+    const auto stored = static_cast<double>(value);
+    if (std::isinf(stored) && !std::isinf(value)) {
+        throw EOverflow();
+    }
+    return stored;
+}
+
+std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n,
+                                                                       const CellText &cell) {
+    if (!IsSectorCount(n)) {
+        return InputError::Coefficients;
+    }
+    const auto size = static_cast<std::size_t>(n);
+    Matrix a(size, std::vector<double>(size));
+    std::vector<double> x(size);
+    std::vector<double> y(size);
+
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const auto value = ReadCell(cell, j, i);
+            if (!value) {
+                return InputError::Coefficients;
+            }
+            a[i][j] = *value;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const auto value = ReadCell(cell, n, i);
+        if (!value) {
+            return InputError::GrossOutput;
+        }
+        x[i] = *value;
+    }
+
+    for (std::size_t i = 0; i < size; ++i) {
+        for (std::size_t j = 0; j < size; ++j) {
+            const long double delta = i == j ? 1.0L : 0.0L;
+            a[i][j] = StoreAsDouble(delta - a[i][j]);
+        }
+    }
+    const Matrix b = a;
+    for (std::size_t i = 0; i < size; ++i) {
+        y[i] = 0.0;
+        for (std::size_t k = 0; k < size; ++k) {
+            const long double product = static_cast<long double>(b[i][k]) * x[k];
+            y[i] = StoreAsDouble(product + y[i]);
+        }
+    }
+
+    std::vector<std::string> texts;
+    texts.reserve(size);
+    for (const double value : y) {
+        texts.push_back(RealToText(value));
+    }
+    return texts;
+}
+
+} // namespace model

@@ -1,0 +1,48 @@
+// Final product of the input-output balance: Y = (E - A) X for n sectors.
+//
+// The table is read through `cell(column, row)`: cell (j, i) holds the coefficient a_ij for
+// j < n and cell (n, i) the gross output x_i. Every coefficient is read and converted first,
+// row by row, then every gross output; the first text that RealFromText refuses, or whose
+// value overflows when stored as a double, ends the computation with the error of its column
+// and no further cell is read. A count outside 2 .. 5 is the coefficients error and no cell
+// is read.
+//
+// The numbers are kept as doubles, as the balance has always been computed: the coefficients
+// and outputs as read, E - A formed in extended and stored, and each partial sum
+// y_i = b_ik x_k + y_i formed in extended (product and sum each rounded) and stored back as a
+// double after every step. A stored value beyond the double range raises EOverflow. The
+// results are RealToText of each y_i. Nothing is kept between calls; the values themselves
+// are not checked (negative or large coefficients are accepted).
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace model {
+
+class EOverflow : public std::runtime_error {
+  public:
+    EOverflow() : std::runtime_error("Floating point overflow") {}
+};
+
+enum class InputError {
+    Coefficients, // a coefficient text does not convert or lies beyond the double range
+    GrossOutput,  // the same for a gross output text
+};
+
+// The message the user sees for each input error.
+std::string_view InputErrorMessage(InputError error);
+
+using CellText = std::function<std::string(int column, int row)>;
+
+std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n,
+                                                                       const CellText &cell);
+
+// The extended value rounded to a double; EOverflow when that rounding leaves the double range.
+double StoreAsDouble(long double value);
+
+} // namespace model
