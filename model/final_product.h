@@ -39,8 +39,7 @@ std::string_view InputErrorMessage(InputError error);
 
 using CellText = std::function<std::string(int column, int row)>;
 
-std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n,
-                                                                       const CellText &cell);
+std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, const CellText &cell);
 
 // The extended value rounded to a double; EOverflow when that rounding leaves the double range.
 double StoreAsDouble(long double value);

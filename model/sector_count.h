@@ -31,8 +31,8 @@ constexpr bool IsSectorCount(int n) { return n >= kMinSectors && n <= kMaxSector
 std::optional<int> AcceptCount(bool confirmed, std::string_view answer);
 
 struct TableLayout {
-    int staticText3Width;  // "Потребление Aij" spans the coefficient columns
-    int stringGrid2Width;  // column headings
+    int staticText3Width; // "Потребление Aij" spans the coefficient columns
+    int stringGrid2Width; // column headings
     int stringGrid2ColCount;
     int staticText4Left;   // "Валовый продукт Xi" stands right of the coefficients
     int staticText2Height; // "Производство" spans the rows

@@ -31,6 +31,7 @@ def table(name, powers):
     print("};")
 
 
-table("kSmallPowers", range(0, 32))
-table("kMediumPowers", [32 * j for j in range(0, 16)])
-table("kLargePowers", [512 * j for j in range(0, 10)])
+if __name__ == "__main__":
+    table("kSmallPowers", range(0, 32))
+    table("kMediumPowers", [32 * j for j in range(0, 16)])
+    table("kLargePowers", [512 * j for j in range(0, 10)])
