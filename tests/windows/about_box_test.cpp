@@ -1,0 +1,83 @@
+#include "windows/about_box.h"
+#include "windows/app_icon.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using windows::AboutBox;
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void iconHasTheFourSizesIn24BitColour_data();
+    void iconHasTheFourSizesIn24BitColour();
+    void showsTheApplicationTextCreditAndIcon();
+    void isModalToItsOwnerAndClosesWithOk();
+};
+
+void AboutBoxTest::iconHasTheFourSizesIn24BitColour_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 32, 48, 64})
+        QTest::addRow("%d px", size) << size;
+}
+
+void AboutBoxTest::iconHasTheFourSizesIn24BitColour() {
+    QFETCH(int, size);
+    // The images come from the library's built-in resources; loading them here proves those
+    // are initialised in a program that only links the library.
+    const QString path = QStringLiteral(":/icon-%1.png").arg(size);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The PNG header: 8 bits per sample, colour type 2 (RGB, no alpha), so 24-bit colour.
+    const QByteArray header = file.read(26);
+    QCOMPARE(header.size(), 26);
+    QCOMPARE(int(header[24]), 8);
+    QCOMPARE(int(header[25]), 2);
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY(windows::AppIcon().availableSizes().contains(QSize(size, size)));
+    QCOMPARE(windows::AppIcon().pixmap(size, size).toImage().convertToFormat(image.format()),
+             image);
+}
+
+void AboutBoxTest::showsTheApplicationTextCreditAndIcon() {
+    QWidget owner;
+    AboutBox box(&owner);
+    QCOMPARE(box.ApplicationText(), QStringLiteral("Модель Леонтьева многоотраслевой экономики"));
+    const QStringList lines = box.AdditionalText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Автор: ") + QString::fromUtf8(windows::kAuthorCredit));
+    QCOMPARE(lines[1], QString::fromUtf8(windows::kWebPage));
+    QVERIFY(!QString::fromUtf8(windows::kAuthorCredit).isEmpty());
+    QVERIFY(!box.IconPixmap().isNull());
+    QCOMPARE(box.IconPixmap().toImage().convertToFormat(QImage::Format_RGB888),
+             QImage(QStringLiteral(":/icon-48.png")).convertToFormat(QImage::Format_RGB888));
+    QCOMPARE(box.OkButton()->text(), QStringLiteral("OK"));
+}
+
+void AboutBoxTest::isModalToItsOwnerAndClosesWithOk() {
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<AboutBox *>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        seen = true;
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->parentWidget(), &owner);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+    });
+    windows::ShowAboutBox(&owner);
+    QVERIFY(seen);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(AboutBoxTest)
+#include "about_box_test.moc"

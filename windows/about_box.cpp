@@ -1,0 +1,72 @@
+#include "windows/about_box.h"
+
+#include "windows/app_icon.h"
+#include "windows/qt_text.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace windows {
+
+namespace {
+
+constexpr int kIconSize = 48;
+constexpr int kSpacing = 16;
+constexpr char kTitle[] = "О программе";
+constexpr char kAuthorPrefix[] = "Автор: ";
+
+} // namespace
+
+QString AboutAdditionalText() {
+    return ToQString(kAuthorPrefix) + ToQString(kAuthorCredit) + QLatin1Char('\n') +
+           ToQString(kWebPage);
+}
+
+AboutBox::AboutBox(QWidget *owner)
+    : QDialog(owner), iconLabel_(new QLabel(this)),
+      applicationLabel_(new QLabel(ToQString(kAboutApplicationText), this)),
+      additionalLabel_(new QLabel(AboutAdditionalText(), this)), okButton_(nullptr) {
+    setWindowTitle(ToQString(kTitle));
+    setWindowIcon(AppIcon());
+    setWindowModality(Qt::WindowModal);
+    iconLabel_->setPixmap(AppIcon().pixmap(kIconSize, kIconSize));
+    iconLabel_->setAlignment(Qt::AlignTop);
+    QFont titleFont = applicationLabel_->font();
+    titleFont.setBold(true);
+    applicationLabel_->setFont(titleFont);
+    additionalLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    okButton_ = buttons->button(QDialogButtonBox::Ok);
+    okButton_->setText(QStringLiteral("OK"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(applicationLabel_);
+    texts->addWidget(additionalLabel_);
+    texts->addStretch();
+    auto *body = new QHBoxLayout;
+    body->setSpacing(kSpacing);
+    body->addWidget(iconLabel_);
+    body->addLayout(texts);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString AboutBox::ApplicationText() const { return applicationLabel_->text(); }
+
+QString AboutBox::AdditionalText() const { return additionalLabel_->text(); }
+
+QPixmap AboutBox::IconPixmap() const { return iconLabel_->pixmap(); }
+
+void ShowAboutBox(QWidget *owner) {
+    AboutBox box(owner);
+    box.exec();
+}
+
+} // namespace windows
