@@ -1,0 +1,68 @@
+// A captioned panel that acts as a push button.
+//
+// It reports the mouse as a panel does and leaves the look to its window's handlers, which
+// call showPressed() on mouseDown and showReleased() on mouseUp, for any mouse button:
+// - a press of any button over the panel gives mouseDown;
+// - a left press captures the mouse, so its release gives mouseUp wherever it happens; the
+//   release of a right or middle press gives mouseUp only over the panel, so one released
+//   elsewhere leaves the pressed look until the next press and release over it;
+// - a left press and release over the panel is a click: clicked comes first, mouseUp after
+//   it, so the pressed look stays while the click's command runs (through a modal box, say).
+//   The press of a double click is no click of its own: a double click clicks once.
+// The panel never takes the keyboard focus, so a click leaves an open cell editor open.
+#pragma once
+
+#include "windows/bevel.h"
+
+#include <QColor>
+#include <QWidget>
+
+namespace windows {
+
+class PanelButton : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Starts in the button-face colour of the palette, raised, with no inner bevel.
+    explicit PanelButton(const QString &caption, QWidget *parent = nullptr);
+
+    QString caption() const { return caption_; }
+
+    QColor color() const { return color_; }
+
+    void setColor(const QColor &color);
+
+    BevelCut innerBevel() const { return innerBevel_; }
+
+    void setInnerBevel(BevelCut cut);
+
+    // The pressed button colour with the inner bevel lowered.
+    void showPressed();
+
+    // The button colour with no inner bevel.
+    void showReleased();
+
+    // For a click's command that failed and was reported: the release that ran it ends
+    // there, with no mouseUp, so the pressed look stays until the next press and release.
+    void abandonRelease();
+
+  signals:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  private:
+    QString caption_;
+    QColor color_;
+    BevelCut innerBevel_ = BevelCut::None;
+    bool clickArmed_ = false; // a left press (not of a double click) awaits its release
+    bool releaseAbandoned_ = false;
+};
+
+} // namespace windows

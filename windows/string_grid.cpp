@@ -1,0 +1,423 @@
+#include "windows/string_grid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace windows {
+
+namespace {
+
+constexpr int kGridLineWidth = 1;
+const QColor kGridLineColour{192, 192, 192};
+constexpr int kTextOffset = 2; // from the cell's left and top edges
+
+bool IsMoveKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key that types a character into a cell: code 32 or above, Delete excepted.
+bool IsTypedCharacter(const QKeyEvent &event) {
+    const QString text = event.text();
+    return !text.isEmpty() && text.front() >= QChar(0x20) && text.front() != QChar(0x7F);
+}
+
+// The cell without the grid lines at its right and bottom.
+QRect CellArea(const QRect &section) {
+    return section.adjusted(0, 0, -kGridLineWidth, -kGridLineWidth);
+}
+
+} // namespace
+
+// The cell texts, kept by (column, row) whatever the counts; the model shows the cells
+// inside the counts.
+class StringGrid::Cells : public QAbstractTableModel {
+  public:
+    explicit Cells(QObject *parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
+
+    int columnCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : columns_;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            return {};
+        }
+        return text(index.column(), index.row());
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override {
+        if (role != Qt::EditRole) {
+            return false;
+        }
+        setText(index.column(), index.row(), value.toString());
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex & /*index*/) const override {
+        const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return editable_ ? flags | Qt::ItemIsEditable : flags;
+    }
+
+    QString text(int column, int row) const {
+        const auto found = texts_.find({column, row});
+        return found == texts_.end() ? QString() : found->second;
+    }
+
+    void setText(int column, int row, const QString &text) {
+        if (text.isEmpty()) {
+            texts_.erase({column, row});
+        } else {
+            texts_[{column, row}] = text;
+        }
+        const QModelIndex shown = index(row, column);
+        if (shown.isValid()) {
+            emit dataChanged(shown, shown);
+        }
+    }
+
+    void setColumns(int count) {
+        if (count > columns_) {
+            beginInsertColumns({}, columns_, count - 1);
+            columns_ = count;
+            endInsertColumns();
+        } else if (count < columns_) {
+            beginRemoveColumns({}, count, columns_ - 1);
+            columns_ = count;
+            endRemoveColumns();
+        }
+    }
+
+    void setRows(int count) {
+        if (count > rows_) {
+            beginInsertRows({}, rows_, count - 1);
+            rows_ = count;
+            endInsertRows();
+        } else if (count < rows_) {
+            beginRemoveRows({}, count, rows_ - 1);
+            rows_ = count;
+            endRemoveRows();
+        }
+    }
+
+    bool editable() const { return editable_; }
+
+    void setEditable(bool editable) { editable_ = editable; }
+
+  private:
+    std::map<std::pair<int, int>, QString> texts_;
+    int columns_ = 5;
+    int rows_ = 5;
+    bool editable_ = false;
+};
+
+// Draws the cells and runs the cell editor: a frameless line edit over the cell that writes
+// every change through at once.
+class StringGrid::CellDelegate : public QStyledItemDelegate {
+  public:
+    explicit CellDelegate(StringGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QLineEdit *openEditor() const { return editor_; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        const QRect area = CellArea(option.rect);
+        // The current cell of a focused grid is framed instead of filled.
+        const bool focused = option.state & QStyle::State_HasFocus;
+        const bool filled = (option.state & QStyle::State_Selected) && !focused;
+        const QPalette &colours = option.palette;
+        painter->save();
+        painter->fillRect(area, colours.color(filled ? QPalette::Highlight : QPalette::Base));
+        painter->setClipRect(area);
+        painter->setFont(option.font);
+        painter->setPen(colours.color(filled ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(area.adjusted(kTextOffset, kTextOffset, 0, 0),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        if (focused) {
+            painter->setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
+            painter->drawRect(area.adjusted(0, 0, -1, -1));
+        }
+        painter->setClipping(false);
+        painter->fillRect(
+            QRect(option.rect.right(), option.rect.top(), kGridLineWidth, option.rect.height()),
+            kGridLineColour);
+        painter->fillRect(
+            QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), kGridLineWidth),
+            kGridLineColour);
+        painter->restore();
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem & /*option*/,
+                          const QModelIndex & /*index*/) const override {
+        auto *editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setMaxLength(std::numeric_limits<int>::max());
+        connect(editor, &QLineEdit::textEdited, grid_,
+                [grid = grid_, editor] { grid->commitData(editor); });
+        editor_ = editor;
+        return editor;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override {
+        // The editor's own changes come back here through the model; setting the same text
+        // again would move the caret and drop the selection.
+        auto *edit = static_cast<QLineEdit *>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (edit->text() != text) {
+            edit->setText(text);
+        }
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override {
+        model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
+    }
+
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex & /*index*/) const override {
+        editor->setGeometry(CellArea(option.rect));
+    }
+
+  protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        auto *editor = qobject_cast<QLineEdit *>(object);
+        if (editor && event->type() == QEvent::KeyPress &&
+            grid_->editorKeyPress(editor, static_cast<QKeyEvent *>(event))) {
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+  private:
+    StringGrid *grid_;
+    mutable QPointer<QLineEdit> editor_;
+};
+
+StringGrid::StringGrid(QWidget *parent)
+    : QTableView(parent), cells_(new Cells(this)), delegate_(new CellDelegate(this)) {
+    setModel(cells_);
+    setItemDelegate(delegate_);
+    setFrameStyle(QFrame::NoFrame);
+    setShowGrid(false); // the delegate draws the grid lines, in silver
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(0);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    setDefaultColWidth(64);
+    setDefaultRowHeight(24);
+    setColor(Qt::white);
+}
+
+int StringGrid::colCount() const { return cells_->columnCount(); }
+
+void StringGrid::setColCount(int count) { cells_->setColumns(count); }
+
+int StringGrid::rowCount() const { return cells_->rowCount(); }
+
+void StringGrid::setRowCount(int count) { cells_->setRows(count); }
+
+QString StringGrid::cell(int column, int row) const { return cells_->text(column, row); }
+
+void StringGrid::setCell(int column, int row, const QString &text) {
+    cells_->setText(column, row, text);
+}
+
+void StringGrid::setDefaultColWidth(int width) {
+    colWidth_ = width;
+    horizontalHeader()->setDefaultSectionSize(width + kGridLineWidth);
+}
+
+void StringGrid::setDefaultRowHeight(int height) {
+    rowHeight_ = height;
+    verticalHeader()->setDefaultSectionSize(height + kGridLineWidth);
+}
+
+bool StringGrid::isEditable() const { return cells_->editable(); }
+
+void StringGrid::setEditable(bool editable) { cells_->setEditable(editable); }
+
+void StringGrid::setRangeSelect(bool rangeSelect) {
+    setSelectionMode(rangeSelect ? QAbstractItemView::ContiguousSelection
+                                 : QAbstractItemView::SingleSelection);
+}
+
+QColor StringGrid::color() const { return palette().color(QPalette::Base); }
+
+void StringGrid::setColor(const QColor &color) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, color);
+    setPalette(colours);
+}
+
+QColor StringGrid::fontColor() const { return palette().color(QPalette::Text); }
+
+void StringGrid::setFontColor(const QColor &color) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, color);
+    setPalette(colours);
+}
+
+void StringGrid::setSingleBorder(bool single) {
+    setFrameStyle(single ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
+}
+
+QPoint StringGrid::currentCell() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? QPoint(current.column(), current.row()) : QPoint(-1, -1);
+}
+
+void StringGrid::setCurrentCell(int column, int row) {
+    selectionModel()->setCurrentIndex(cells_->index(row, column),
+                                      QItemSelectionModel::ClearAndSelect);
+}
+
+QLineEdit *StringGrid::cellEditor() const {
+    return state() == QAbstractItemView::EditingState ? delegate_->openEditor() : nullptr;
+}
+
+QLineEdit *StringGrid::openEditor(EditorStart start) {
+    if (!edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr)) {
+        return nullptr;
+    }
+    QLineEdit *editor = delegate_->openEditor();
+    if (start == EditorStart::CaretAtEnd) {
+        editor->end(false);
+    } else {
+        editor->selectAll();
+    }
+    return editor;
+}
+
+bool StringGrid::makeFirstCellCurrentIfNone() {
+    if (currentIndex().isValid()) {
+        return false;
+    }
+    setCurrentCell(0, 0);
+    return true;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event) {
+    const int key = event->key();
+    // Keys that reach the grid with its editor open are those the editor has no use for.
+    if (state() == QAbstractItemView::EditingState || key == Qt::Key_Tab ||
+        key == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
+    if (key == Qt::Key_F2) {
+        if (!isEditable()) {
+            event->ignore();
+            return;
+        }
+        makeFirstCellCurrentIfNone();
+        openEditor(EditorStart::CaretAtEnd);
+        return;
+    }
+    const bool landed = makeFirstCellCurrentIfNone();
+    if (IsMoveKey(key)) {
+        if (!landed) {
+            QTableView::keyPressEvent(event);
+        }
+        return;
+    }
+    if (!isEditable()) {
+        event->ignore();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        openEditor(EditorStart::TextSelected);
+    } else if (key == Qt::Key_Backspace || IsTypedCharacter(*event)) {
+        if (QLineEdit *editor = openEditor(EditorStart::TextSelected)) {
+            QCoreApplication::sendEvent(editor, event);
+        }
+    } else {
+        event->ignore();
+    }
+}
+
+bool StringGrid::editorKeyPress(QLineEdit *editor, QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit delegate_->closeEditor(editor);
+        return true;
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        emit delegate_->closeEditor(editor);
+        QTableView::keyPressEvent(event);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        emit delegate_->closeEditor(editor);
+        focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                           !(event->modifiers() & Qt::ShiftModifier));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QModelIndex before = currentIndex();
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+    if (isEditable() && hit.isValid() && hit == before &&
+        state() != QAbstractItemView::EditingState) {
+        openEditor(EditorStart::TextSelected);
+    }
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent *event) { mousePressEvent(event); }
+
+void StringGrid::focusInEvent(QFocusEvent *event) {
+    // The item view makes its first cell current on taking the focus; a cleaned grid keeps
+    // no current cell until a key or a click gives it one.
+    const bool clean = !currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (clean && currentIndex().isValid()) {
+        selectionModel()->clearCurrentIndex();
+    }
+}
+
+void GridClean(StringGrid &grid) { grid.selectionModel()->clear(); }
+
+} // namespace windows

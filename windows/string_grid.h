@@ -1,0 +1,114 @@
+// A grid of text cells, with its columns, rows and editing as the program's tables have them.
+//
+// Cell texts are kept per (column, row) apart from the counts: a cell never set reads as
+// empty, a cell outside the counts can still be read and written, and cells that fall outside
+// when the counts shrink keep their texts and show them again when the counts grow. Columns
+// are `defaultColWidth` pixels wide and rows `defaultRowHeight` high, each followed by a
+// one-pixel silver grid line; a cell shows its text in one line, left-aligned, 2 pixels from
+// its left and top edges. There are no fixed cells and no headers.
+//
+// Keyboard and mouse (the editing rules apply to an editable grid only):
+// - A typed character (code 32 or above) or Backspace opens the cell editor over the current
+//   cell with its text selected, and goes into it, so it replaces the text. Enter opens the
+//   editor with the text selected and a second Enter closes it; F2 opens it with the caret at
+//   the end; a click on the current cell opens it.
+// - Every change in the editor is written into the cell at once, so the cell reads the text
+//   as typed so far while the editor is open.
+// - Up, Down, Page Up, Page Down and a click on another cell move to that cell and close the
+//   editor; Left, Right, Home and End move the caret inside the open editor and the current
+//   cell when it is closed; Esc does nothing; the text has no length limit; Tab closes the
+//   editor and moves the focus on to the next control.
+// - With no current cell (after GridClean), any key other than Tab and F2 first makes cell
+//   (0, 0) current, so a moving key lands there and a typed character goes there. F2 then
+//   makes (0, 0) current too and opens its editor with the caret at the end.
+// - A grid that is not editable only moves its current cell.
+#pragma once
+
+#include <QTableView>
+
+class QLineEdit;
+
+namespace windows {
+
+class StringGrid : public QTableView {
+    Q_OBJECT
+
+  public:
+    // A 5 × 5 grid of 64 × 24 pixel cells on white, with no border, not editable, selecting
+    // one cell at a time.
+    explicit StringGrid(QWidget *parent = nullptr);
+
+    int colCount() const;
+
+    void setColCount(int count);
+
+    int rowCount() const;
+
+    void setRowCount(int count);
+
+    QString cell(int column, int row) const;
+
+    void setCell(int column, int row, const QString &text);
+
+    // The width of a column and the height of a row, not counting the grid line after them.
+    int defaultColWidth() const { return colWidth_; }
+
+    void setDefaultColWidth(int width);
+
+    int defaultRowHeight() const { return rowHeight_; }
+
+    void setDefaultRowHeight(int height);
+
+    bool isEditable() const;
+
+    void setEditable(bool editable);
+
+    // Lets the mouse and Shift with the moving keys select a rectangle of cells.
+    void setRangeSelect(bool rangeSelect);
+
+    // The colour of the cells and of the area beside them.
+    QColor color() const;
+
+    void setColor(const QColor &color);
+
+    QColor fontColor() const;
+
+    void setFontColor(const QColor &color);
+
+    // A sunken two-pixel border around the grid, or none.
+    void setSingleBorder(bool single);
+
+    // The current cell as (column, row), (-1, -1) when there is none.
+    QPoint currentCell() const;
+
+    void setCurrentCell(int column, int row);
+
+    // The open cell editor, or nullptr when it is closed.
+    QLineEdit *cellEditor() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+  private:
+    class Cells;
+    class CellDelegate;
+    enum class EditorStart { TextSelected, CaretAtEnd };
+
+    QLineEdit *openEditor(EditorStart start);
+    bool makeFirstCellCurrentIfNone();
+    // A key pressed in the open editor that the editor does not keep; true when handled.
+    bool editorKeyPress(QLineEdit *editor, QKeyEvent *event);
+
+    Cells *cells_;
+    CellDelegate *delegate_;
+    int colWidth_ = 0;
+    int rowHeight_ = 0;
+};
+
+// Leaves the grid with no current cell and nothing drawn selected or framed.
+void GridClean(StringGrid &grid);
+
+} // namespace windows
