@@ -1,0 +1,177 @@
+// The real conversions against the C library and the C++ character conversions.
+//
+// Every contender handles the same texts (reading) or the same values (writing) in one
+// iteration, so the times compare directly; the run ends with a table of CPU time ratios
+// taken from the medians of the repetitions. A ratio above 1 means the program's conversion is
+// the slower one.
+#include "model/number_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// Short and long, plain and scientific, negative, tiny and huge; all within the double
+// range so that every contender reads all of them.
+const std::vector<std::string> kTexts = {
+    "0.25",
+    "7",
+    "-1.5e-3",
+    "1234.5",
+    "100",
+    "0.333333333333333",
+    "-2.5",
+    "123456789012345678",
+    "0.000123456789012345678",
+    "2.5E-5",
+    "-9.95E-265",
+    "1E300",
+    "1.7976931348623157E308",
+    "4.94065645841247E-324",
+    "3.14159265358979",
+    "-98765.4321",
+};
+
+std::vector<double> Values() {
+    std::vector<double> values;
+    for (const std::string &text : kTexts) {
+        values.push_back(std::strtod(text.c_str(), nullptr));
+    }
+    return values;
+}
+
+void RealFromText(benchmark::State &state) {
+    for (auto _ : state) {
+        for (const std::string &text : kTexts) {
+            benchmark::DoNotOptimize(model::RealFromText(text));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kTexts.size()));
+}
+
+void Strtold(benchmark::State &state) {
+    for (auto _ : state) {
+        for (const std::string &text : kTexts) {
+            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kTexts.size()));
+}
+
+void FromCharsDouble(benchmark::State &state) {
+    for (auto _ : state) {
+        for (const std::string &text : kTexts) {
+            double value = 0;
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (result.ec != std::errc()) {
+                state.SkipWithError(("from_chars refused " + text).c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kTexts.size()));
+}
+
+void RealToText(benchmark::State &state) {
+    const std::vector<double> values = Values();
+    for (auto _ : state) {
+        for (const double value : values) {
+            benchmark::DoNotOptimize(model::RealToText(value));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void SnprintfLg(benchmark::State &state) {
+    const std::vector<double> values = Values();
+    char buffer[64];
+    for (auto _ : state) {
+        for (const double value : values) {
+            benchmark::DoNotOptimize(
+                std::snprintf(buffer, sizeof buffer, "%.15Lg", static_cast<long double>(value)));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void ToCharsDouble(benchmark::State &state) {
+    const std::vector<double> values = Values();
+    char buffer[64];
+    for (auto _ : state) {
+        for (const double value : values) {
+            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                   std::chars_format::general, 15));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+constexpr int kRepetitions = 5;
+
+BENCHMARK(RealFromText)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK(Strtold)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK(FromCharsDouble)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK(RealToText)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK(SnprintfLg)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK(ToCharsDouble)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+
+// The console output as usual (coloured only on a terminal), keeping the median CPU time of
+// each benchmark for the ratios: on a shared machine CPU time is the steadier figure.
+class MedianReporter : public benchmark::ConsoleReporter {
+  public:
+    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+                !run.error_occurred) {
+                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> medians;
+};
+
+void PrintRatio(const MedianReporter &reporter, const std::string &ours, const std::string &theirs,
+                const char *goal) {
+    const auto a = reporter.medians.find(ours);
+    const auto b = reporter.medians.find(theirs);
+    if (a == reporter.medians.end() || b == reporter.medians.end()) {
+        return; // filtered out or failed
+    }
+    const double ratio = a->second / b->second;
+    std::printf("%-14s / %-16s %6.2f  %s\n", ours.c_str(), theirs.c_str(), ratio,
+                goal == nullptr ? "" : (ratio <= 1.0 ? "goal met" : "goal missed"));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\nCPU time ratios of the medians (below 1: the program's conversion is faster)\n");
+    PrintRatio(reporter, "RealFromText", "Strtold", "goal");
+    PrintRatio(reporter, "RealFromText", "FromCharsDouble", nullptr);
+    PrintRatio(reporter, "RealToText", "SnprintfLg", "goal");
+    PrintRatio(reporter, "RealToText", "ToCharsDouble", nullptr);
+    return 0;
+}
