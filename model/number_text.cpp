@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace model {
 
@@ -48,6 +49,13 @@ struct DecimalForm {
     std::string digits; // 1 to 15 digits, no trailing zero
 };
 
+// The 15-bit exponent field of an x87 extended value (bytes 8 and 9, little-endian).
+int ExponentField(long double value) {
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    return (bytes[8] | bytes[9] << 8) & 0x7FFF;
+}
+
 int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 DecimalForm ToDecimalForm(long double value) {
@@ -82,7 +90,7 @@ DecimalForm ToDecimalForm(long double value) {
             digits[--i] = '0';
         }
         if (i == 0) {
-            digits = "1";
+            digits.assign(1, '1');
             ++exponent;
         } else {
             ++digits[i - 1];
@@ -240,7 +248,7 @@ std::string RealToText(long double value) {
     if (std::isinf(value)) {
         return value < 0 ? "-INF" : "INF";
     }
-    if (std::fpclassify(value) != FP_NORMAL) {
+    if (ExponentField(value) == 0) {
         return "0"; // zero of either sign and every subnormal value
     }
     return Render(ToDecimalForm(value), decimalSeparator);
