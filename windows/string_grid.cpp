@@ -1,6 +1,7 @@
 #include "windows/string_grid.h"
 
-#include <QAbstractTableModel>
+#include "windows/grid_cells.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,8 +11,6 @@
 #include <QStyledItemDelegate>
 
 #include <limits>
-#include <map>
-#include <utility>
 
 namespace windows {
 
@@ -49,92 +48,6 @@ QRect CellArea(const QRect &section) {
 }
 
 } // namespace
-
-// The cell texts, kept by (column, row) whatever the counts; the model shows the cells
-// inside the counts.
-class StringGrid::Cells : public QAbstractTableModel {
-  public:
-    explicit Cells(QObject *parent) : QAbstractTableModel(parent) {}
-
-    int rowCount(const QModelIndex &parent = {}) const override {
-        return parent.isValid() ? 0 : rows_;
-    }
-
-    int columnCount(const QModelIndex &parent = {}) const override {
-        return parent.isValid() ? 0 : columns_;
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override {
-        if (role != Qt::DisplayRole && role != Qt::EditRole) {
-            return {};
-        }
-        return text(index.column(), index.row());
-    }
-
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override {
-        if (role != Qt::EditRole) {
-            return false;
-        }
-        setText(index.column(), index.row(), value.toString());
-        return true;
-    }
-
-    Qt::ItemFlags flags(const QModelIndex & /*index*/) const override {
-        const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        return editable_ ? flags | Qt::ItemIsEditable : flags;
-    }
-
-    QString text(int column, int row) const {
-        const auto found = texts_.find({column, row});
-        return found == texts_.end() ? QString() : found->second;
-    }
-
-    void setText(int column, int row, const QString &text) {
-        if (text.isEmpty()) {
-            texts_.erase({column, row});
-        } else {
-            texts_[{column, row}] = text;
-        }
-        const QModelIndex shown = index(row, column);
-        if (shown.isValid()) {
-            emit dataChanged(shown, shown);
-        }
-    }
-
-    void setColumns(int count) {
-        if (count > columns_) {
-            beginInsertColumns({}, columns_, count - 1);
-            columns_ = count;
-            endInsertColumns();
-        } else if (count < columns_) {
-            beginRemoveColumns({}, count, columns_ - 1);
-            columns_ = count;
-            endRemoveColumns();
-        }
-    }
-
-    void setRows(int count) {
-        if (count > rows_) {
-            beginInsertRows({}, rows_, count - 1);
-            rows_ = count;
-            endInsertRows();
-        } else if (count < rows_) {
-            beginRemoveRows({}, count, rows_ - 1);
-            rows_ = count;
-            endRemoveRows();
-        }
-    }
-
-    bool editable() const { return editable_; }
-
-    void setEditable(bool editable) { editable_ = editable; }
-
-  private:
-    std::map<std::pair<int, int>, QString> texts_;
-    int columns_ = 5;
-    int rows_ = 5;
-    bool editable_ = false;
-};
 
 // Draws the cells and runs the cell editor: a frameless line edit over the cell that writes
 // every change through at once.
@@ -220,7 +133,7 @@ class StringGrid::CellDelegate : public QStyledItemDelegate {
 };
 
 StringGrid::StringGrid(QWidget *parent)
-    : QTableView(parent), cells_(new Cells(this)), delegate_(new CellDelegate(this)) {
+    : QTableView(parent), cells_(new GridCells(this)), delegate_(new CellDelegate(this)) {
     setModel(cells_);
     setItemDelegate(delegate_);
     setFrameStyle(QFrame::NoFrame);

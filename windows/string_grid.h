@@ -30,6 +30,8 @@ class QLineEdit;
 
 namespace windows {
 
+class GridCells;
+
 class StringGrid : public QTableView {
     Q_OBJECT
 
@@ -93,7 +95,6 @@ class StringGrid : public QTableView {
     void focusInEvent(QFocusEvent *event) override;
 
   private:
-    class Cells;
     class CellDelegate;
     enum class EditorStart { TextSelected, CaretAtEnd };
 
@@ -102,7 +103,7 @@ class StringGrid : public QTableView {
     // A key pressed in the open editor that the editor does not keep; true when handled.
     bool editorKeyPress(QLineEdit *editor, QKeyEvent *event);
 
-    Cells *cells_;
+    GridCells *cells_;
     CellDelegate *delegate_;
     int colWidth_ = 0;
     int rowHeight_ = 0;

@@ -1,0 +1,320 @@
+#include "windows/string_grid.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+using windows::GridClean;
+using windows::StringGrid;
+
+namespace {
+
+const QPoint kNoCell{-1, -1};
+
+// Presses the keys of a script at whatever has the focus, as a user at the keyboard would:
+// "t:<text>" types the text, any other token names a key.
+void Type(const QStringList &script) {
+    static const QHash<QString, Qt::Key> keys{
+        {"Enter", Qt::Key_Return},
+        {"F2", Qt::Key_F2},
+        {"Esc", Qt::Key_Escape},
+        {"Tab", Qt::Key_Tab},
+        {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},
+        {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},
+        {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},
+        {"PgUp", Qt::Key_PageUp},
+        {"PgDn", Qt::Key_PageDown},
+        {"Backspace", Qt::Key_Backspace},
+    };
+    for (const QString &token : script) {
+        if (token.startsWith("t:")) {
+            for (const QChar character : token.mid(2)) {
+                QVERIFY(QApplication::focusWidget());
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                    QString(character), Qt::NoModifier);
+            }
+        } else {
+            QVERIFY2(keys.contains(token), qPrintable(token));
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), keys.value(token));
+        }
+    }
+}
+
+} // namespace
+
+class StringGridTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void cellsLiveApartFromTheCounts();
+    void gridCleanLeavesNoCurrentCell();
+    void firstKeyAfterCleanLandsInTheFirstCell_data();
+    void firstKeyAfterCleanLandsInTheFirstCell();
+    void editingKeys_data();
+    void editingKeys();
+    void enterSelectsTheTextAndF2PutsTheCaretAtTheEnd();
+    void clickOnTheCurrentCellOpensTheEditor();
+    void clickOnAnotherCellMovesAndClosesTheEditor();
+    void textLengthIsNotLimited();
+    void gridThatIsNotEditableOnlyMoves_data();
+    void gridThatIsNotEditableOnlyMoves();
+    void drawsSilverLinesAndTextTwoPixelsIn();
+
+  private:
+    std::unique_ptr<QWidget> window_;
+    StringGrid *grid_ = nullptr;
+    QLineEdit *next_ = nullptr; // the control after the grid in the tab order
+};
+
+void StringGridTest::init() {
+    window_ = std::make_unique<QWidget>();
+    auto *layout = new QHBoxLayout(window_.get());
+    grid_ = new StringGrid;
+    grid_->setColCount(6);
+    grid_->setRowCount(5);
+    grid_->setDefaultColWidth(50);
+    grid_->setEditable(true);
+    grid_->setMinimumSize(400, 200);
+    next_ = new QLineEdit;
+    layout->addWidget(grid_);
+    layout->addWidget(next_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    grid_->setFocus();
+}
+
+void StringGridTest::cleanup() { window_.reset(); }
+
+void StringGridTest::cellsLiveApartFromTheCounts() {
+    for (int column = 0; column < 6; ++column) {
+        for (int row = 0; row < 5; ++row) {
+            grid_->setCell(column, row, QString("%1,%2").arg(column).arg(row));
+        }
+    }
+    grid_->setColCount(2);
+    grid_->setRowCount(3);
+    QCOMPARE(grid_->model()->columnCount(), 2);
+    QCOMPARE(grid_->model()->rowCount(), 3);
+    QCOMPARE(grid_->cell(5, 4), QStringLiteral("5,4"));
+    grid_->setCell(4, 4, QStringLiteral("outside"));
+    QCOMPARE(grid_->cell(4, 4), QStringLiteral("outside"));
+    QCOMPARE(grid_->cell(40, 40), QString());
+
+    grid_->setColCount(6);
+    grid_->setRowCount(5);
+    QCOMPARE(grid_->model()->index(4, 4).data().toString(), QStringLiteral("outside"));
+    QCOMPARE(grid_->model()->index(3, 5).data().toString(), QStringLiteral("5,3"));
+}
+
+void StringGridTest::gridCleanLeavesNoCurrentCell() {
+    grid_->setRangeSelect(true);
+    grid_->setCurrentCell(1, 1);
+    Type({"F2"});
+    QVERIFY(grid_->cellEditor());
+    GridClean(*grid_);
+    QCOMPARE(grid_->currentCell(), kNoCell);
+    QVERIFY(grid_->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(!grid_->cellEditor());
+    // Taking the focus again gives it no current cell either.
+    next_->setFocus();
+    grid_->setFocus();
+    QCOMPARE(grid_->currentCell(), kNoCell);
+}
+
+void StringGridTest::firstKeyAfterCleanLandsInTheFirstCell_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("firstCell");
+    QTest::addColumn<bool>("editorOpen");
+    QTest::addColumn<QPoint>("current");
+    const QPoint first{0, 0};
+    QTest::newRow("typed character") << QStringList{"t:7"} << "7" << true << first;
+    QTest::newRow("typed cyrillic") << QStringList{"t:жук"} << "жук" << true << first;
+    QTest::newRow("backspace") << QStringList{"Backspace"} << "" << true << first;
+    QTest::newRow("down") << QStringList{"Down"} << "a" << false << first;
+    QTest::newRow("right") << QStringList{"Right"} << "a" << false << first;
+    QTest::newRow("page down") << QStringList{"PgDn"} << "a" << false << first;
+    QTest::newRow("end") << QStringList{"End"} << "a" << false << first;
+    QTest::newRow("down twice") << QStringList{"Down", "Down"} << "a" << false << QPoint(0, 1);
+    QTest::newRow("escape") << QStringList{"Esc"} << "a" << false << first;
+    QTest::newRow("enter") << QStringList{"Enter", "t:b"} << "b" << true << first;
+    QTest::newRow("F2") << QStringList{"F2", "t:b"} << "ab" << true << first;
+    QTest::newRow("tab") << QStringList{"Tab"} << "a" << false << kNoCell;
+}
+
+void StringGridTest::firstKeyAfterCleanLandsInTheFirstCell() {
+    QFETCH(QStringList, script);
+    QFETCH(QString, firstCell);
+    QFETCH(bool, editorOpen);
+    QFETCH(QPoint, current);
+    grid_->setCell(0, 0, QStringLiteral("a"));
+    grid_->setCurrentCell(3, 3);
+    GridClean(*grid_);
+    Type(script);
+    QCOMPARE(grid_->cell(0, 0), firstCell);
+    QCOMPARE(grid_->cellEditor() != nullptr, editorOpen);
+    QCOMPARE(grid_->currentCell(), current);
+}
+
+void StringGridTest::editingKeys_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("editorOpen");
+    QTest::addColumn<QPoint>("current");
+    const QPoint here{2, 2};
+    QTest::newRow("typed digit replaces") << QStringList{"t:7"} << "7" << true << here;
+    QTest::newRow("typed cyrillic replaces") << QStringList{"t:ж"} << "ж" << true << here;
+    QTest::newRow("typing goes in at once") << QStringList{"t:4", "t:5"} << "45" << true << here;
+    QTest::newRow("backspace empties") << QStringList{"Backspace"} << "" << true << here;
+    QTest::newRow("enter, typing replaces") << QStringList{"Enter", "t:3"} << "3" << true << here;
+    QTest::newRow("second enter closes")
+        << QStringList{"Enter", "Enter"} << "12.5" << false << here;
+    QTest::newRow("enter after typing closes")
+        << QStringList{"t:4", "t:5", "Enter"} << "45" << false << here;
+    QTest::newRow("F2 types at the end") << QStringList{"F2", "t:7"} << "12.57" << true << here;
+    QTest::newRow("left moves the caret")
+        << QStringList{"F2", "Left", "Left", "t:x"} << "12x.5" << true << here;
+    QTest::newRow("right at the end stays")
+        << QStringList{"F2", "Right", "t:1"} << "12.51" << true << here;
+    QTest::newRow("home and end move the caret")
+        << QStringList{"F2", "Home", "t:-", "End", "t:0"} << "-12.50" << true << here;
+    QTest::newRow("escape does nothing")
+        << QStringList{"t:9", "Esc", "t:8"} << "98" << true << here;
+    QTest::newRow("up closes and moves")
+        << QStringList{"t:9", "Up"} << "9" << false << QPoint(2, 1);
+    QTest::newRow("down closes and moves")
+        << QStringList{"t:9", "Down"} << "9" << false << QPoint(2, 3);
+    QTest::newRow("page up closes and moves")
+        << QStringList{"F2", "PgUp"} << "12.5" << false << QPoint(2, 0);
+    QTest::newRow("page down closes and moves")
+        << QStringList{"F2", "PgDn"} << "12.5" << false << QPoint(2, 4);
+    QTest::newRow("closed: left moves the cell")
+        << QStringList{"Left"} << "12.5" << false << QPoint(1, 2);
+    QTest::newRow("closed: end moves the cell")
+        << QStringList{"End"} << "12.5" << false << QPoint(5, 2);
+    QTest::newRow("tab closes and leaves") << QStringList{"t:6", "Tab"} << "6" << false << here;
+}
+
+void StringGridTest::editingKeys() {
+    QFETCH(QStringList, script);
+    QFETCH(QString, text);
+    QFETCH(bool, editorOpen);
+    QFETCH(QPoint, current);
+    grid_->setCell(2, 2, QStringLiteral("12.5"));
+    grid_->setCurrentCell(2, 2);
+    Type(script);
+    QCOMPARE(grid_->cell(2, 2), text);
+    QCOMPARE(grid_->cellEditor() != nullptr, editorOpen);
+    QCOMPARE(grid_->currentCell(), current);
+    QCOMPARE(QApplication::focusWidget() == next_, script.endsWith("Tab"));
+}
+
+void StringGridTest::enterSelectsTheTextAndF2PutsTheCaretAtTheEnd() {
+    grid_->setCell(1, 1, QStringLiteral("0,25"));
+    grid_->setCurrentCell(1, 1);
+    Type({"Enter"});
+    QLineEdit *editor = grid_->cellEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->selectedText(), QStringLiteral("0,25"));
+    QCOMPARE(editor->geometry(), grid_->visualRect(grid_->currentIndex()).adjusted(0, 0, -1, -1));
+    Type({"Enter", "F2"});
+    editor = grid_->cellEditor();
+    QVERIFY(editor);
+    QVERIFY(!editor->hasSelectedText());
+    QCOMPARE(editor->cursorPosition(), 4);
+}
+
+void StringGridTest::clickOnTheCurrentCellOpensTheEditor() {
+    grid_->setCell(3, 1, QStringLiteral("x"));
+    const auto centre = [this](int column, int row) {
+        return grid_->visualRect(grid_->model()->index(row, column)).center();
+    };
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, centre(3, 1));
+    QCOMPARE(grid_->currentCell(), QPoint(3, 1));
+    QVERIFY(!grid_->cellEditor());
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, centre(3, 1));
+    QVERIFY(grid_->cellEditor());
+    QCOMPARE(grid_->cellEditor()->selectedText(), QStringLiteral("x"));
+}
+
+void StringGridTest::clickOnAnotherCellMovesAndClosesTheEditor() {
+    grid_->setCurrentCell(0, 0);
+    Type({"t:15"});
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {},
+                      grid_->visualRect(grid_->model()->index(4, 2)).center());
+    QVERIFY(!grid_->cellEditor());
+    QCOMPARE(grid_->currentCell(), QPoint(2, 4));
+    QCOMPARE(grid_->cell(0, 0), QStringLiteral("15"));
+}
+
+void StringGridTest::textLengthIsNotLimited() {
+    grid_->setCurrentCell(0, 0);
+    Type({"F2"});
+    const QString longText(40000, QChar('7'));
+    grid_->cellEditor()->insert(longText);
+    QCOMPARE(grid_->cell(0, 0), longText);
+}
+
+void StringGridTest::gridThatIsNotEditableOnlyMoves_data() {
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QPoint>("current");
+    QTest::newRow("typed character") << QStringList{"t:a"} << QPoint(0, 0);
+    QTest::newRow("backspace") << QStringList{"Backspace"} << QPoint(0, 0);
+    QTest::newRow("enter") << QStringList{"Enter", "Enter"} << QPoint(0, 0);
+    QTest::newRow("F2") << QStringList{"F2"} << kNoCell;
+    QTest::newRow("moving keys") << QStringList{"Right", "Right", "t:a", "Down"} << QPoint(1, 1);
+}
+
+void StringGridTest::gridThatIsNotEditableOnlyMoves() {
+    QFETCH(QStringList, script);
+    QFETCH(QPoint, current);
+    grid_->setEditable(false);
+    grid_->setCell(0, 0, QStringLiteral("name"));
+    grid_->setCell(1, 1, QStringLiteral("name"));
+    GridClean(*grid_);
+    Type(script);
+    QVERIFY(!grid_->cellEditor());
+    QCOMPARE(grid_->currentCell(), current);
+    QCOMPARE(grid_->cell(0, 0), QStringLiteral("name"));
+    QCOMPARE(grid_->cell(1, 1), QStringLiteral("name"));
+}
+
+void StringGridTest::drawsSilverLinesAndTextTwoPixelsIn() {
+    grid_->setDefaultColWidth(64);
+    grid_->setDefaultRowHeight(24);
+    grid_->setFontColor(Qt::black);
+    grid_->setCell(0, 0, QStringLiteral("WWW"));
+    GridClean(*grid_);
+    const QImage image = grid_->grab().toImage();
+    const QColor silver(192, 192, 192);
+    QCOMPARE(image.pixelColor(64, 30), silver);  // after the first column
+    QCOMPARE(image.pixelColor(129, 30), silver); // after the second
+    QCOMPARE(image.pixelColor(100, 24), silver); // after the first row
+    QCOMPARE(image.pixelColor(100, 30), QColor(Qt::white));
+    // The text of cell (0, 0) starts two pixels in from its left and top edges.
+    const auto inked = [&image](const QRect &area) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (image.pixelColor(x, y).lightness() < 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QVERIFY(!inked(QRect(0, 0, 2, 24)));
+    QVERIFY(!inked(QRect(0, 0, 64, 2)));
+    QVERIFY(inked(QRect(2, 2, 62, 22)));
+}
+
+QTEST_MAIN(StringGridTest)
+#include "string_grid_test.moc"

@@ -1,0 +1,74 @@
+#include "windows/grid_cells.h"
+
+namespace windows {
+
+GridCells::GridCells(QObject *parent) : QAbstractTableModel(parent) {}
+
+int GridCells::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_; }
+
+int GridCells::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : columns_;
+}
+
+QVariant GridCells::data(const QModelIndex &index, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
+        return {};
+    }
+    return text(index.column(), index.row());
+}
+
+bool GridCells::setData(const QModelIndex &index, const QVariant &value, int role) {
+    if (role != Qt::EditRole) {
+        return false;
+    }
+    setText(index.column(), index.row(), value.toString());
+    return true;
+}
+
+Qt::ItemFlags GridCells::flags(const QModelIndex & /*index*/) const {
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return editable_ ? flags | Qt::ItemIsEditable : flags;
+}
+
+QString GridCells::text(int column, int row) const {
+    const auto found = texts_.find({column, row});
+    return found == texts_.end() ? QString() : found->second;
+}
+
+void GridCells::setText(int column, int row, const QString &text) {
+    if (text.isEmpty()) {
+        texts_.erase({column, row});
+    } else {
+        texts_[{column, row}] = text;
+    }
+    const QModelIndex shown = index(row, column);
+    if (shown.isValid()) {
+        emit dataChanged(shown, shown);
+    }
+}
+
+void GridCells::setColumns(int count) {
+    if (count > columns_) {
+        beginInsertColumns({}, columns_, count - 1);
+        columns_ = count;
+        endInsertColumns();
+    } else if (count < columns_) {
+        beginRemoveColumns({}, count, columns_ - 1);
+        columns_ = count;
+        endRemoveColumns();
+    }
+}
+
+void GridCells::setRows(int count) {
+    if (count > rows_) {
+        beginInsertRows({}, rows_, count - 1);
+        rows_ = count;
+        endInsertRows();
+    } else if (count < rows_) {
+        beginRemoveRows({}, count, rows_ - 1);
+        rows_ = count;
+        endRemoveRows();
+    }
+}
+
+} // namespace windows
