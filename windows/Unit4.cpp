@@ -1,38 +1,30 @@
 #include "windows/Unit4.h"
 
 #include "windows/app_icon.h"
+#include "windows/design_scale.h"
 #include "windows/qt_text.h"
+#include "windows/window_frame.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QScrollBar>
 
 namespace windows {
 
 namespace {
 
 namespace geometry {
+constexpr int kRecordedTextHeight = 16;
 constexpr QSize kClient{660, 404};
 constexpr QRect kRichEdit1{10, 10, 641, 385};
-constexpr int kRecordedTextHeight = 16;
-constexpr int kFontPixels = 14;
-constexpr int kRichEditFontPixels = 17;
 // The rich text box's own tab stops, every half inch, on which the matrices of the text line up.
 constexpr int kTabStop = 48;
 } // namespace geometry
 
 constexpr char kCaption[] = "Справка";
-// A sans face with the widths of the design's sans fonts; Qt falls back when it is missing.
+// A sans face as wide as the design's, measuring 16 px at 14 px like the design's font.
 constexpr char kFontFamily[] = "Liberation Sans";
-
-QFont DesignFont(int pixels) {
-    QFont font(QString::fromLatin1(kFontFamily));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
+constexpr int kFontPixels = 14;
+constexpr int kRichEditFontPixels = 17;
 
 // The text file ends each line with a line feed; the last one closes the final empty line and
 // opens no further line of its own.
@@ -49,20 +41,19 @@ QString HelpText() {
 } // namespace
 
 TForm4::TForm4(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      RichEdit1(new QPlainTextEdit(this)) {
+    : QWidget(parent, FixedWindowFlags()), RichEdit1(new QPlainTextEdit(this)) {
     setWindowTitle(ToQString(kCaption));
     setWindowIcon(AppIcon());
-    setFont(DesignFont(geometry::kFontPixels));
-    setFixedSize(geometry::kClient);
+    setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
+    const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
+    setFixedSize(scale(geometry::kClient));
+    CentreOnFirstShowing(*this);
 
-    RichEdit1->setGeometry(geometry::kRichEdit1);
-    RichEdit1->setFont(DesignFont(geometry::kRichEditFontPixels));
+    scale.place(*RichEdit1, geometry::kRichEdit1);
+    RichEdit1->setFont(scale.font(PixelFont(ToQString(kFontFamily), kRichEditFontPixels)));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RichEdit1->setTabStopDistance(geometry::kTabStop);
+    RichEdit1->setTabStopDistance(scale(geometry::kTabStop));
     RichEdit1->setPlainText(HelpText());
     RichEdit1->setReadOnly(true);
     // Read-only still lets the keys move the caret and scroll, as in an ordinary text box.
@@ -74,16 +65,6 @@ void TForm4::ShowHelp() {
     raise();
     activateWindow();
     RichEdit1->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm4::showEvent(QShowEvent *event) {
-    if (!centred_) {
-        centred_ = true;
-        QRect placed(QPoint(), size());
-        placed.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-        move(placed.topLeft());
-    }
-    QWidget::showEvent(event);
 }
 
 } // namespace windows

@@ -19,12 +19,6 @@ class TForm4 : public QWidget {
     void ShowHelp();
 
     QPlainTextEdit *const RichEdit1;
-
-  protected:
-    void showEvent(QShowEvent *event) override;
-
-  private:
-    bool centred_ = false;
 };
 
 } // namespace windows

@@ -1,0 +1,18 @@
+// The frame of the program's working windows: a fixed single border with the system menu, the
+// close box and minimise but no maximise, centred on the desktop on its first showing only and
+// afterwards shown where it was last, also where the user moved it.
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+namespace windows {
+
+Qt::WindowFlags FixedWindowFlags();
+
+// Centres `window` on the primary screen's work area when it is first shown; later showings
+// leave its position alone.
+void CentreOnFirstShowing(QWidget &window);
+
+} // namespace windows
