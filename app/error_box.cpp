@@ -1,0 +1,99 @@
+#include "app/error_box.h"
+
+#include "windows/window_frame.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kSpacing = 12;
+constexpr int kButtonWidth = 75;
+
+// A message laid out once, wrapped within a given width: at word boundaries, and inside a
+// word only when the word alone is wider than the line.
+class WrappedText : public QWidget {
+  public:
+    WrappedText(const QString &text, int wrapWidth, QWidget *parent) : QWidget(parent) {
+        setAccessibleName(text);
+        QString lines = text;
+        lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        m_layout.setText(lines);
+        m_layout.setFont(font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_layout.setTextOption(option);
+        qreal top = 0;
+        qreal widest = 0;
+        m_layout.beginLayout();
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(wrapWidth);
+            line.setPosition(QPointF(0, top));
+            top += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        m_layout.endLayout();
+        m_size = QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(top)));
+        setFixedSize(m_size);
+    }
+
+    QSize sizeHint() const override { return m_size; }
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        m_layout.draw(&painter, QPointF(0, 0));
+    }
+
+  private:
+    QTextLayout m_layout;
+    QSize m_size;
+};
+
+int HalfScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width() / 2; }
+
+} // namespace
+
+ErrorBox::ErrorBox(const QString &caption, const QString &message, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      Icon(new QLabel(this)), Text(new WrappedText(message, HalfScreenWidth(), this)),
+      OkButton(new QPushButton(QStringLiteral("OK"), this)), m_message(message) {
+    setWindowTitle(caption);
+    setModal(true);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    Icon->setPixmap(style()
+                        ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                        .pixmap(iconSize, iconSize));
+    OkButton->setDefault(true);
+    OkButton->setMinimumWidth(kButtonWidth);
+    connect(OkButton, &QPushButton::clicked, this, &ErrorBox::accept);
+
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setHorizontalSpacing(kSpacing);
+    layout->setVerticalSpacing(kSpacing);
+    layout->addWidget(Icon, 0, 0, Qt::AlignTop);
+    layout->addWidget(Text, 0, 1, Qt::AlignVCenter);
+    layout->addWidget(OkButton, 1, 0, 1, 2, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    OkButton->setFocus();
+    windows::CentreOnFirstShowing(*this);
+}
+
+void ErrorBox::reject() { OkButton->click(); }
+
+} // namespace app

@@ -1,0 +1,44 @@
+#include "app/error_boxes.h"
+
+#include "windows/qt_text.h"
+
+#include <utility>
+
+namespace app {
+
+namespace {
+
+void PresentModally(ErrorBox &box) { box.exec(); }
+
+BoxPresenter &Presenter() {
+    static BoxPresenter presenter = PresentModally;
+    return presenter;
+}
+
+void Show(std::string_view caption, std::string_view text) {
+    ErrorBox box(windows::ToQString(caption), windows::ToQString(text));
+    Presenter()(box);
+}
+
+} // namespace
+
+std::string WithFinalPeriod(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+BoxPresenter SetBoxPresenter(BoxPresenter presenter) {
+    if (!presenter)
+        presenter = PresentModally;
+    return std::exchange(Presenter(), std::move(presenter));
+}
+
+void ShowErrorMessage(std::string_view text) { Show(kErrorCaption, text); }
+
+void ShowDefaultError(std::string_view message) {
+    Show(kApplicationTitle, WithFinalPeriod(message));
+}
+
+} // namespace app

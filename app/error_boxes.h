@@ -1,0 +1,39 @@
+// The two ways the program reports an error.
+//
+// The error message box shows the program's own error texts: captioned "Error", with the error
+// icon. The default error box reports a failure that no step caught: captioned with the
+// application title, with the stop icon, showing the failure's message with a period appended
+// when its last character sorts after "." (so "'x' is not a valid integer value" ends with a
+// period, while a message already ending in ".", "!" or ")" is left alone).
+//
+// Both are modal boxes with one "OK" button. Tests replace how a box is shown through
+// SetBoxPresenter, to read the box instead of waiting for a person to press "OK".
+#pragma once
+
+#include "app/error_box.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+inline constexpr std::string_view kApplicationTitle = "Модель Леонтьева многоотраслевой экономики";
+inline constexpr std::string_view kErrorCaption = "Error";
+
+// The message with a period appended when its last character sorts after ".". Texts are UTF-8:
+// every character beyond ASCII sorts after ".", and so does the last byte of its encoding,
+// which is what is compared (as an unsigned byte). An empty message stays empty.
+std::string WithFinalPeriod(std::string_view message);
+
+// Shows a built box. The default runs it modally, centred on the screen, until "OK".
+using BoxPresenter = std::function<void(ErrorBox &box)>;
+
+// Replaces the presenter (an empty one restores the default) and returns the one before.
+BoxPresenter SetBoxPresenter(BoxPresenter presenter);
+
+void ShowErrorMessage(std::string_view text);
+
+void ShowDefaultError(std::string_view message);
+
+} // namespace app

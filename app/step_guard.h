@@ -1,0 +1,19 @@
+// The one place where failures stop: every step of the program runs through RunStep.
+//
+// Qt lets no exception cross its event loop, so a step that fails must end inside its own
+// handler. RunStep runs the step and turns any escaping failure into the default error box:
+// a std::exception shows its what(), anything else a fixed text. Only that step ends; the
+// program goes on.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace app {
+
+// The default error box's text for a failure that carries no message of its own.
+inline constexpr std::string_view kUnknownFailureText = "Непредвиденная ошибка";
+
+void RunStep(const std::function<void()> &step);
+
+} // namespace app
