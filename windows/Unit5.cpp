@@ -1,0 +1,51 @@
+#include "windows/Unit5.h"
+
+#include "windows/design_scale.h"
+#include "windows/qt_text.h"
+#include "windows/window_frame.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+namespace windows {
+
+namespace {
+
+namespace geometry {
+constexpr int kRecordedTextHeight = 13;
+constexpr QSize kClient{598, 351};
+constexpr QRect kImage1{0, 0, 601, 353};
+} // namespace geometry
+
+// A sans face measuring 13 px at 11 px, as the design's font does.
+constexpr char kFontFamily[] = "Liberation Sans";
+constexpr int kFontPixels = 11;
+
+// The window has no title bar, but the task bar names it by its title: the application title.
+constexpr char kTitle[] = "Модель Леонтьева многоотраслевой экономики";
+
+} // namespace
+
+TForm5::TForm5(std::chrono::milliseconds interval, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Image1(new QLabel(this)),
+      Timer1(new QTimer(this)) {
+    setWindowTitle(ToQString(kTitle));
+    setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
+    const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
+    setFixedSize(scale(geometry::kClient));
+    CentreOnFirstShowing(*this);
+
+    // The picture keeps its own size whatever the scale, drawn from the top-left corner.
+    scale.place(*Image1, geometry::kImage1);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/splash.png")));
+
+    Timer1->setInterval(interval);
+    connect(Timer1, &QTimer::timeout, this, &TForm5::Timer1Timer);
+    Timer1->start();
+}
+
+void TForm5::Timer1Timer() { Timer1->stop(); }
+
+} // namespace windows
