@@ -1,0 +1,237 @@
+#include "windows/Unit1.h"
+
+#include "model/sector_count.h"
+#include "windows/bevel_panel.h"
+#include "windows/design_scale.h"
+#include "windows/framed_caption.h"
+#include "windows/palette.h"
+#include "windows/panel_button.h"
+#include "windows/qt_text.h"
+#include "windows/string_grid.h"
+#include "windows/window_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QShowEvent>
+
+namespace windows {
+
+namespace {
+
+namespace geometry {
+constexpr int kRecordedTextHeight = 15;
+constexpr QSize kClient{694, 314};
+constexpr QRect kPanel1{0, 8, 695, 312};
+// The controls inside Panel1.
+constexpr QRect kStringGrid1{184, 96, 441, 145};
+constexpr QRect kStaticText1{-4, 26, 101, 64};
+constexpr QRect kStaticText2{-4, 96, 94, 65};
+constexpr QRect kStringGrid3{98, 98, 87, 47};
+constexpr QRect kStringGrid2{110, 64, 125, 25};
+constexpr QRect kStaticText3{108, 18, 125, 47};
+constexpr QRect kStaticText4{587, 18, 85, 62};
+constexpr QRect kPanel2{414, 259, 126, 43};
+constexpr QRect kPanel3{549, 259, 125, 43};
+} // namespace geometry
+
+// The design's grids: counts and cell sizes (never scaled).
+struct GridDesign {
+    int columns;
+    int rows;
+    int columnWidth;
+    int rowHeight;
+};
+
+constexpr GridDesign kTable{6, 5, 50, 24};
+constexpr GridDesign kRowNames{1, 2, 64, 24};
+constexpr GridDesign kColumnNames{2, 1, 64, 15};
+
+constexpr char kCaption[] = "Модель Леонтьева многоотраслевой экономики";
+constexpr char kFontFamily[] = "Times New Roman";
+constexpr int kWindowFontPixels = 13;
+constexpr int kTableFontPixels = 17;
+constexpr int kNamesFontPixels = 15;
+constexpr int kCaptionFontPixels = 18; // bold, as are the panel buttons
+const QColor kTableTextColour{128, 0, 128};
+
+QFont DesignFont(int pixels, bool bold = false) {
+    return PixelFont(ToQString(kFontFamily), pixels, bold);
+}
+
+void SetUpGrid(StringGrid &grid, const GridDesign &design) {
+    grid.setColCount(design.columns);
+    grid.setRowCount(design.rows);
+    grid.setDefaultColWidth(design.columnWidth);
+    grid.setDefaultRowHeight(design.rowHeight);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent, FixedWindowFlags()), MainMenu1(menuBar()),
+      N1(MainMenu1->addMenu(ToQString("Файл"))), N2(N1->addAction(ToQString("Новая таблица"))),
+      N5(N1->addAction(ToQString("Выход"))), N3(MainMenu1->addMenu(ToQString("Справка"))),
+      N4(N3->addAction(ToQString("Справка"))), N6(N3->addAction(ToQString("О программе"))),
+      Panel1(new BevelPanel), StringGrid1(new StringGrid(Panel1)),
+      StaticText1(new FramedCaption(ToQString("Отрасль"), Panel1)),
+      StaticText2(new FramedCaption(ToQString("Произ- водство"), Panel1)),
+      StringGrid3(new StringGrid(Panel1)), StringGrid2(new StringGrid(Panel1)),
+      StaticText3(new FramedCaption(ToQString("Потребление Aij"), Panel1)),
+      StaticText4(new FramedCaption(ToQString("Валовый продукт Xi"), Panel1)),
+      Panel2(new PanelButton(ToQString("Расчет"), Panel1)),
+      Panel3(new PanelButton(ToQString("Выход"), Panel1)) {
+    setWindowTitle(ToQString(kCaption));
+    setFont(DesignFont(kWindowFontPixels));
+    // The menu keeps the desktop's menu font, as menus do, rather than the window's.
+    MainMenu1->setFont(QApplication::font(MainMenu1));
+    const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
+
+    // The client area below the menu has a fixed size; Panel1 reaches a little past it.
+    auto *client = new QWidget;
+    client->setFixedSize(scale(geometry::kClient));
+    Panel1->setParent(client);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    CentreOnFirstShowing(*this);
+
+    scale.place(*Panel1, geometry::kPanel1);
+    scale.place(*StringGrid1, geometry::kStringGrid1);
+    scale.place(*StaticText1, geometry::kStaticText1);
+    scale.place(*StaticText2, geometry::kStaticText2);
+    scale.place(*StringGrid3, geometry::kStringGrid3);
+    scale.place(*StringGrid2, geometry::kStringGrid2);
+    scale.place(*StaticText3, geometry::kStaticText3);
+    scale.place(*StaticText4, geometry::kStaticText4);
+    scale.place(*Panel2, geometry::kPanel2);
+    scale.place(*Panel3, geometry::kPanel3);
+
+    SetUpGrid(*StringGrid1, kTable);
+    StringGrid1->setFont(scale.font(DesignFont(kTableFontPixels)));
+    StringGrid1->setFontColor(kTableTextColour);
+    StringGrid1->setRangeSelect(true);
+    StringGrid1->setEditable(true);
+
+    SetUpGrid(*StringGrid3, kRowNames);
+    StringGrid3->setFont(scale.font(DesignFont(kNamesFontPixels)));
+    StringGrid3->setRangeSelect(true);
+
+    SetUpGrid(*StringGrid2, kColumnNames);
+    StringGrid2->setFont(scale.font(DesignFont(kNamesFontPixels)));
+    for (StringGrid *headings : {StringGrid3, StringGrid2}) {
+        headings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        headings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    for (FramedCaption *caption : {StaticText1, StaticText2, StaticText3, StaticText4}) {
+        caption->setFont(scale.font(DesignFont(kCaptionFontPixels, true)));
+    }
+    for (PanelButton *button : {Panel2, Panel3}) {
+        button->setFont(scale.font(DesignFont(kCaptionFontPixels, true)));
+    }
+
+    // Only the grids take the focus, in this order.
+    setTabOrder(StringGrid1, StringGrid3);
+    setTabOrder(StringGrid3, StringGrid2);
+    Panel1->installEventFilter(this);
+
+    connect(Panel2, &PanelButton::mouseDown, this, &TForm1::Panel2MouseDown);
+    connect(Panel2, &PanelButton::mouseUp, this, &TForm1::Panel2MouseUp);
+    connect(Panel2, &PanelButton::clicked, this, &TForm1::Panel2Click);
+    connect(Panel3, &PanelButton::mouseDown, this, &TForm1::Panel3MouseDown);
+    connect(Panel3, &PanelButton::mouseUp, this, &TForm1::Panel3MouseUp);
+    connect(Panel3, &PanelButton::clicked, this, &TForm1::Panel3Click);
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
+    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+
+    FormCreate();
+}
+
+void TForm1::ApplyLayout(int n) {
+    const model::TableLayout layout = model::LayoutFor(n);
+    StaticText3->resize(layout.staticText3Width, StaticText3->height());
+    StringGrid2->resize(layout.stringGrid2Width, StringGrid2->height());
+    StringGrid2->setColCount(layout.stringGrid2ColCount);
+    StaticText4->move(layout.staticText4Left, StaticText4->y());
+    StaticText2->resize(StaticText2->width(), layout.staticText2Height);
+    StringGrid3->resize(StringGrid3->width(), layout.stringGrid3Height);
+    StringGrid3->setRowCount(layout.stringGrid3RowCount);
+    StringGrid1->resize(StringGrid1->width(), layout.stringGrid1Height);
+    StringGrid1->resize(layout.stringGrid1Width, StringGrid1->height());
+    StringGrid1->setColCount(layout.stringGrid1ColCount);
+    StringGrid1->setRowCount(layout.stringGrid1RowCount);
+}
+
+void TForm1::EmptyNewTable(int n) {
+    const model::CellBlock cells = model::NewTableCells(n);
+    for (int column = 0; column < cells.columns; ++column) {
+        for (int row = 0; row < cells.rows; ++row) {
+            StringGrid1->setCell(column, row, QString());
+        }
+    }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    // Each time the table panel is made visible after being hidden, the table takes the focus.
+    if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
+        StringGrid1->setFocus();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+    // A window restored from the task bar was not hidden; that showing is no show step.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormCreate() {
+    GridClean(*StringGrid3);
+    GridClean(*StringGrid2);
+    GridClean(*StringGrid1);
+    Panel1->setColor(kWindowBackground);
+    StaticText1->setColor(kHeadingColour);
+    StaticText2->setColor(kHeadingColour);
+    StaticText3->setColor(kHeadingColour);
+    StaticText4->setColor(kHeadingColour);
+    StringGrid3->setColor(kHeadingColour);
+    StringGrid2->setColor(kHeadingColour);
+    Panel2->setColor(kButtonColour);
+    Panel3->setColor(kButtonColour);
+}
+
+void TForm1::FormShow() { emit showing(); }
+
+void TForm1::FormClose() { emit closing(); }
+
+void TForm1::Panel2MouseDown() { Panel2->showPressed(); }
+
+void TForm1::Panel2MouseUp() { Panel2->showReleased(); }
+
+void TForm1::Panel2Click() { emit computeRequested(); }
+
+void TForm1::Panel3MouseDown() { Panel3->showPressed(); }
+
+void TForm1::Panel3MouseUp() { Panel3->showReleased(); }
+
+void TForm1::Panel3Click() { close(); }
+
+void TForm1::N2Click() { emit newTableRequested(); }
+
+void TForm1::N4Click() { emit helpRequested(); }
+
+void TForm1::N5Click() { close(); }
+
+void TForm1::N6Click() { emit aboutRequested(); }
+
+} // namespace windows

@@ -1,0 +1,104 @@
+#include "windows/Unit3.h"
+
+#include "windows/bevel.h"
+#include "windows/design_scale.h"
+#include "windows/panel_button.h"
+#include "windows/qt_text.h"
+#include "windows/string_grid.h"
+#include "windows/window_frame.h"
+
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <QLabel>
+
+namespace windows {
+
+namespace {
+
+namespace geometry {
+constexpr int kRecordedTextHeight = 22;
+constexpr QSize kClient{465, 322};
+constexpr QRect kBevel1{10, 10, 447, 64};
+constexpr QRect kLabel1{41, 31, 385, 32};
+constexpr QRect kStringGrid1{145, 83, 177, 177};
+constexpr QRect kPanel3{329, 269, 125, 43};
+} // namespace geometry
+
+// The grid: a name column and a result column, five rows whatever the count.
+constexpr int kColumns = 2;
+constexpr int kRows = 5;
+constexpr int kColumnWidth = 64;
+constexpr int kRowHeight = 24;
+
+constexpr char kCaption[] = "Валовый продукт";
+constexpr char kLabel1Text[] = "Конечный продукт Yi";
+constexpr char kFontFamily[] = "Arial";
+constexpr int kFontPixels = 19;
+constexpr int kLabel1FontPixels = 20;
+
+} // namespace
+
+TForm3::TForm3(QWidget *parent)
+    : QWidget(parent, FixedWindowFlags()), Bevel1(new Bevel(this)),
+      Label1(new QLabel(ToQString(kLabel1Text), this)), StringGrid1(new StringGrid(this)),
+      Panel3(new PanelButton(QStringLiteral("OK"), this)) {
+    setWindowTitle(ToQString(kCaption));
+    setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
+    setAutoFillBackground(true);
+    const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
+    setFixedSize(scale(geometry::kClient));
+    CentreOnFirstShowing(*this);
+
+    scale.place(*Bevel1, geometry::kBevel1);
+    scale.place(*Label1, geometry::kLabel1);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(scale.font(PixelFont(ToQString(kFontFamily), kLabel1FontPixels)));
+    scale.place(*StringGrid1, geometry::kStringGrid1);
+    StringGrid1->setSingleBorder(true);
+    StringGrid1->setColCount(kColumns);
+    StringGrid1->setRowCount(kRows);
+    StringGrid1->setDefaultColWidth(kColumnWidth);
+    StringGrid1->setDefaultRowHeight(kRowHeight);
+    StringGrid1->setRangeSelect(true);
+    scale.place(*Panel3, geometry::kPanel3);
+
+    connect(Panel3, &PanelButton::mouseDown, this, &TForm3::Panel3MouseDown);
+    connect(Panel3, &PanelButton::mouseUp, this, &TForm3::Panel3MouseUp);
+    connect(Panel3, &PanelButton::clicked, this, &TForm3::Panel3Click);
+}
+
+QColor TForm3::color() const { return palette().color(QPalette::Window); }
+
+void TForm3::setColor(const QColor &color) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, color);
+    setPalette(colours);
+}
+
+void TForm3::hideEvent(QHideEvent *event) {
+    // Minimising hides the window from the platform's side only; that is no hiding here.
+    if (!event->spontaneous()) {
+        FormHide();
+    }
+    QWidget::hideEvent(event);
+}
+
+void TForm3::closeEvent(QCloseEvent *event) {
+    emit closedByUser();
+    event->accept();
+}
+
+void TForm3::FormHide() {
+    for (int row = 0; row < kRows; ++row) {
+        StringGrid1->setCell(0, row, QString());
+        StringGrid1->setCell(1, row, QString());
+    }
+}
+
+void TForm3::Panel3MouseDown() { Panel3->showPressed(); }
+
+void TForm3::Panel3MouseUp() { Panel3->showReleased(); }
+
+void TForm3::Panel3Click() { emit backRequested(); }
+
+} // namespace windows

@@ -1,0 +1,51 @@
+// The final product window: each sector's name beside its final product, and the panel
+// button "OK" that returns to the table. Its hide step empties the grid, so the results of a
+// computation are shown once.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QLabel;
+
+namespace windows {
+
+class Bevel;
+class PanelButton;
+class StringGrid;
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TForm3(QWidget *parent = nullptr);
+
+    // The window's own colour, which Label1 shows through.
+    QColor color() const;
+
+    void setColor(const QColor &color);
+
+    Bevel *const Bevel1;
+    QLabel *const Label1;
+    // Column 0: the sector names; column 1: their final products; one row per sector.
+    StringGrid *const StringGrid1;
+    PanelButton *const Panel3;
+
+  signals:
+    // "OK": back to the table.
+    void backRequested();
+    // The window is being closed by its close box (or close()); it is hidden afterwards.
+    void closedByUser();
+
+  protected:
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    void FormHide();
+    void Panel3MouseDown();
+    void Panel3MouseUp();
+    void Panel3Click();
+};
+
+} // namespace windows
