@@ -3,7 +3,7 @@
 
 # Every Debian package the build, the tests, the benchmarks, the fuzzing and the program need.
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
-	qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	qt6-base-dev libgl-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-liberation locales-all xvfb xauth
 
 BUILD_DIR ?= build

@@ -1,0 +1,42 @@
+#include "app/program.h"
+
+#include "app/decimal_separator.h"
+#include "app/error_boxes.h"
+#include "app/window_flow.h"
+#include "windows/Unit5.h"
+#include "windows/app_icon.h"
+#include "windows/qt_text.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+namespace app {
+
+int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
+               CountPrompt prompt) {
+    WatchDecimalSeparator(application);
+    // The title names the program's task-bar entry; it is not set as the display name, which
+    // Qt would append to every window's own caption.
+    application.setApplicationName(windows::ToQString(kApplicationTitle));
+    application.setWindowIcon(windows::AppIcon());
+    // Only the names dialog ends the program: the help window may be the last one closed.
+    application.setQuitOnLastWindowClosed(false);
+
+    auto splash = std::make_unique<windows::TForm5>(splashTime);
+    splash->show();
+    splash->repaint();
+    while (splash->Timer1->isActive()) {
+        application.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    WindowFlow flow(std::move(prompt));
+    QObject::connect(&flow, &WindowFlow::finished, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    flow.CreateWindows();
+    splash.reset();
+    return application.exec();
+}
+
+} // namespace app

@@ -1,0 +1,89 @@
+// The window flow: what each command shows, hides, copies and empties.
+//
+// The flow owns the program-wide state, the sector count text and the four working windows,
+// and runs one step per command, each through RunStep so that a failure ends that step only.
+// The grids are the data store: names, coefficients, gross outputs and results live only as
+// cell texts, and the sector count text is converted again at every use.
+//
+// Where the steps would lose the user's work or leave no window on screen, the flow keeps it:
+// - the names survive a computation: while the names dialog is on screen the show step takes
+//   the names from its fields, otherwise from the table's own row headings, so coming back
+//   from the results keeps the headings and the next results show the names again;
+// - a refused or failed new-table prompt puts the sector count text back and brings the table
+//   back as it was (a non-integer answer first shows its conversion message);
+// - the final product window's close box acts as its "OK";
+// - a count outside 2 .. 5 copies no name and computes nothing.
+#pragma once
+
+#include "app/count_prompt.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+namespace windows {
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+} // namespace windows
+
+namespace app {
+
+inline constexpr std::string_view kInputErrorText = "Ошибка ввода";
+
+class WindowFlow : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit WindowFlow(CountPrompt prompt = AskCount);
+    ~WindowFlow() override;
+
+    // Creates the names dialog, the final product window, the main window and the help
+    // window, in that order. The main window's creation ends with the start-up steps: the
+    // count prompt, then the names dialog on screen.
+    void CreateWindows();
+
+    windows::TForm1 *Form1() const { return form1_.get(); }
+
+    windows::TForm2 *Form2() const { return form2_.get(); }
+
+    windows::TForm3 *Form3() const { return form3_.get(); }
+
+    windows::TForm4 *Form4() const { return form4_.get(); }
+
+    const std::string &SectorCountText() const { return sectorCountText_; }
+
+  signals:
+    // The names dialog has closed: the program ends.
+    void finished();
+
+  private:
+    void StartUpSteps();
+    void NewTable();
+    void NamesConfirmed();
+    void MainShowStep();
+    void Compute();
+    void BackToTable();
+    void MainCloseStep();
+    void NamesCloseStep();
+    void Help();
+    void About();
+
+    // The answer of the count prompt opened with "2"; the sector count text keeps an answer
+    // confirmed with OK.
+    CountAnswer AskSectorCount();
+    // Connects a window's command to a step run through the guard.
+    template <typename Sender, typename Signal>
+    void ConnectStep(Sender *sender, Signal signal, void (WindowFlow::*step)());
+
+    CountPrompt prompt_;
+    std::string sectorCountText_;
+    std::unique_ptr<windows::TForm2> form2_;
+    std::unique_ptr<windows::TForm3> form3_;
+    std::unique_ptr<windows::TForm1> form1_;
+    std::unique_ptr<windows::TForm4> form4_;
+};
+
+} // namespace app
