@@ -66,7 +66,7 @@ void WindowFlow::CreateWindows() {
 }
 
 CountAnswer WindowFlow::AskSectorCount() {
-    sectorCountText_ = model::kInitialCountText;
+    sectorCountText_ = std::string(model::kInitialCountText);
     CountAnswer answer = prompt_(sectorCountText_);
     if (answer.confirmed) {
         sectorCountText_ = answer.text;
