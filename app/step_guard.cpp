@@ -6,14 +6,16 @@
 
 namespace app {
 
-void RunStep(const std::function<void()> &step) {
+bool RunStep(const std::function<void()> &step) {
     try {
         step();
+        return true;
     } catch (const std::exception &failure) {
         ShowDefaultError(failure.what());
     } catch (...) {
         ShowDefaultError(kUnknownFailureText);
     }
+    return false;
 }
 
 } // namespace app

@@ -14,6 +14,7 @@ namespace app {
 // The default error box's text for a failure that carries no message of its own.
 inline constexpr std::string_view kUnknownFailureText = "Непредвиденная ошибка";
 
-void RunStep(const std::function<void()> &step);
+// True when the step ran to its end, false when it failed and was reported.
+bool RunStep(const std::function<void()> &step);
 
 } // namespace app

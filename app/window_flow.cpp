@@ -51,7 +51,13 @@ void WindowFlow::CreateWindows() {
     form1_ = std::make_unique<windows::TForm1>();
     form4_ = std::make_unique<windows::TForm4>();
 
-    ConnectStep(form1_.get(), &windows::TForm1::computeRequested, &WindowFlow::Compute);
+    // A computation that fails into the default error box ends inside the click that ran it,
+    // so "Расчет" keeps its pressed look until it is pressed and released again.
+    connect(form1_.get(), &windows::TForm1::computeRequested, this, [this] {
+        if (!RunStep([this] { Compute(); })) {
+            form1_->Panel2->abandonRelease();
+        }
+    });
     ConnectStep(form1_.get(), &windows::TForm1::newTableRequested, &WindowFlow::NewTable);
     ConnectStep(form1_.get(), &windows::TForm1::helpRequested, &WindowFlow::Help);
     ConnectStep(form1_.get(), &windows::TForm1::aboutRequested, &WindowFlow::About);
