@@ -3,7 +3,7 @@
 
 # Every Debian package the build, the tests, the benchmarks, the fuzzing and the program need.
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
-	qt6-base-dev libgl-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-liberation locales-all xvfb xauth
 
 BUILD_DIR ?= build
@@ -36,6 +36,12 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/bench/number_text_bench
+
+# Start-up time and peak memory of the program against a minimal Qt window, on a virtual X
+# server. Best in an optimised build: make bench-startup BUILD_DIR=<dir> with a Release tree.
+.PHONY: bench-startup
+bench-startup: build
+	bench/startup.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)
