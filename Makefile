@@ -1,16 +1,18 @@
-# The two commands of the README: `make run` and `make test`. Both install the Debian
-# packages the project needs when any is missing, then configure and build.
+# The two commands of the README, `make run` and `make test`, and `make package` for the
+# Debian package. Each installs the Debian packages the project needs when any is missing,
+# then configures and builds.
 
-# Every Debian package the build, the tests, the benchmarks, the fuzzing and the program need.
+# Every Debian package the build, the tests, the benchmarks, the fuzzing, the program and its
+# packaging need (appstream and desktop-file-utils validate the installed desktop files).
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-liberation locales-all xvfb xauth
+	fonts-liberation locales-all xvfb xauth appstream desktop-file-utils
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build test run bench package clean
 
 all: build
 
@@ -33,6 +35,10 @@ test: build
 
 run: build
 	$(BUILD_DIR)/app/leontief
+
+# The .deb lands in the build folder.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 bench: build
 	$(BUILD_DIR)/bench/number_text_bench

@@ -21,6 +21,8 @@ int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
     // Qt would append to every window's own caption.
     application.setApplicationName(windows::ToQString(kApplicationTitle));
     application.setWindowIcon(windows::AppIcon());
+    // Lets the desktop match the windows to the installed menu entry and its icon.
+    application.setDesktopFileName(QStringLiteral("org.example.leontief"));
     // Only the names dialog ends the program: the help window may be the last one closed.
     application.setQuitOnLastWindowClosed(false);
 
