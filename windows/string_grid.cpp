@@ -3,6 +3,7 @@
 #include "windows/grid_cells.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <limits>
 
 namespace windows {
@@ -220,6 +222,67 @@ QLineEdit *StringGrid::cellEditor() const {
     return state() == QAbstractItemView::EditingState ? delegate_->openEditor() : nullptr;
 }
 
+void StringGrid::setClipboardKeys(bool enabled) { clipboardKeys_ = enabled; }
+
+CellTexts StringGrid::selectedTexts() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return {};
+    }
+    QRect block;
+    for (const QModelIndex &index : selected) {
+        block |= QRect(index.column(), index.row(), 1, 1);
+    }
+    CellTexts rows;
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+        QStringList texts;
+        for (int column = block.left(); column <= block.right(); ++column) {
+            texts.append(cell(column, row));
+        }
+        rows.append(texts);
+    }
+    return rows;
+}
+
+void StringGrid::pasteTexts(int column, int row, const CellTexts &block) {
+    int right = column - 1;
+    int bottom = row - 1;
+    for (int i = 0; i < block.size() && row + i < rowCount(); ++i) {
+        const QStringList &texts = block[i];
+        for (int j = 0; j < texts.size() && column + j < colCount(); ++j) {
+            setCell(column + j, row + i, texts[j]);
+            right = std::max(right, column + j);
+            bottom = row + i;
+        }
+    }
+    if (right < column) {
+        return;
+    }
+    selectionModel()->setCurrentIndex(cells_->index(row, column), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(
+        QItemSelection(cells_->index(row, column), cells_->index(bottom, right)),
+        QItemSelectionModel::ClearAndSelect);
+}
+
+bool StringGrid::clipboardKeyPress(QKeyEvent *event) {
+    if (!clipboardKeys_) {
+        return false;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        const CellTexts block = selectedTexts();
+        if (!block.isEmpty()) {
+            QGuiApplication::clipboard()->setText(JoinCellBlock(block));
+        }
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste) && isEditable()) {
+        const QPoint current = currentCell();
+        pasteTexts(current.x(), current.y(), SplitCellBlock(QGuiApplication::clipboard()->text()));
+        return true;
+    }
+    return false;
+}
+
 QLineEdit *StringGrid::openEditor(EditorStart start) {
     if (!edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr)) {
         return nullptr;
@@ -259,6 +322,9 @@ void StringGrid::keyPressEvent(QKeyEvent *event) {
         return;
     }
     const bool landed = makeFirstCellCurrentIfNone();
+    if (clipboardKeyPress(event)) {
+        return;
+    }
     if (IsMoveKey(key)) {
         if (!landed) {
             QTableView::keyPressEvent(event);

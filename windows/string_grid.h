@@ -22,7 +22,13 @@
 //   (0, 0) current, so a moving key lands there and a typed character goes there. F2 then
 //   makes (0, 0) current too and opens its editor with the caret at the end.
 // - A grid that is not editable only moves its current cell.
+// - With its clipboard keys on, the grid copies the selected block on Ctrl+C and, when
+//   editable, pastes a block at the current cell on Ctrl+V, in the form spreadsheets use
+//   (cell_block_text.h). These keys follow the rule of the first key after GridClean too; in
+//   the open editor they are the editor's own.
 #pragma once
+
+#include "windows/cell_block_text.h"
 
 #include <QTableView>
 
@@ -88,6 +94,18 @@ class StringGrid : public QTableView {
     // The open cell editor, or nullptr when it is closed.
     QLineEdit *cellEditor() const;
 
+    // Ctrl+C and Ctrl+V with the clipboard; off until turned on.
+    void setClipboardKeys(bool enabled);
+
+    // The texts of the smallest rectangle holding the selected cells, row by row; empty when
+    // nothing is selected.
+    CellTexts selectedTexts() const;
+
+    // Writes the block rightwards and downwards from (column, row), each text as it is, and
+    // drops what falls outside the column and row counts. The cells written become the
+    // selection, with (column, row) the current cell.
+    void pasteTexts(int column, int row, const CellTexts &block);
+
   protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -102,11 +120,14 @@ class StringGrid : public QTableView {
     bool makeFirstCellCurrentIfNone();
     // A key pressed in the open editor that the editor does not keep; true when handled.
     bool editorKeyPress(QLineEdit *editor, QKeyEvent *event);
+    // Ctrl+C or Ctrl+V with the clipboard keys on; true when handled.
+    bool clipboardKeyPress(QKeyEvent *event);
 
     GridCells *cells_;
     CellDelegate *delegate_;
     int colWidth_ = 0;
     int rowHeight_ = 0;
+    bool clipboardKeys_ = false;
 };
 
 // Leaves the grid with no current cell and nothing drawn selected or framed.
