@@ -56,6 +56,11 @@ constexpr int kNamesFontPixels = 15;
 constexpr int kCaptionFontPixels = 18; // bold, as are the panel buttons
 const QColor kTableTextColour{128, 0, 128};
 
+// What assistive technology calls the grids; the captions and buttons are named by their texts.
+constexpr char kTableName[] = "Таблица коэффициентов и валового продукта";
+constexpr char kColumnNamesName[] = "Названия отраслей по столбцам";
+constexpr char kRowNamesName[] = "Названия отраслей по строкам";
+
 QFont DesignFont(int pixels, bool bold = false) {
     return PixelFont(ToQString(kFontFamily), pixels, bold);
 }
@@ -112,13 +117,17 @@ TForm1::TForm1(QWidget *parent)
     StringGrid1->setFontColor(kTableTextColour);
     StringGrid1->setRangeSelect(true);
     StringGrid1->setEditable(true);
+    StringGrid1->setClipboardKeys(true);
+    StringGrid1->setAccessibleName(ToQString(kTableName));
 
     SetUpGrid(*StringGrid3, kRowNames);
     StringGrid3->setFont(scale.font(DesignFont(kNamesFontPixels)));
     StringGrid3->setRangeSelect(true);
+    StringGrid3->setAccessibleName(ToQString(kRowNamesName));
 
     SetUpGrid(*StringGrid2, kColumnNames);
     StringGrid2->setFont(scale.font(DesignFont(kNamesFontPixels)));
+    StringGrid2->setAccessibleName(ToQString(kColumnNamesName));
     for (StringGrid *headings : {StringGrid3, StringGrid2}) {
         headings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         headings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

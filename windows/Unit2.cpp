@@ -42,6 +42,8 @@ constexpr char kLabel1Text[] = "Введите наименование отра
 constexpr char kFontFamily[] = "Arial";
 constexpr int kFontPixels = 19;
 const QColor kGlyphGreen{0, 128, 0};
+// What assistive technology calls field i (from 1).
+constexpr char kFieldName[] = "Название отрасли %1";
 
 // The OK button's glyph: a green check mark on a clear ground.
 QIcon CheckMarkIcon(int size) {
@@ -80,6 +82,7 @@ TForm2::TForm2(QWidget *parent)
     scale.place(*Panel1, geometry::kPanel1);
     for (int i = 0; i < kMaxFields; ++i) {
         scale.place(*fields_[i], geometry::kEdits[i]);
+        fields_[i]->setAccessibleName(ToQString(kFieldName).arg(i + 1));
         fields_[i]->hide();
     }
     scale.place(*BitBtn1, geometry::kBitBtn1);

@@ -1,14 +1,18 @@
 #include "windows/Unit3.h"
 
 #include "windows/bevel.h"
+#include "windows/cell_block_text.h"
 #include "windows/design_scale.h"
 #include "windows/panel_button.h"
 #include "windows/qt_text.h"
 #include "windows/string_grid.h"
 #include "windows/window_frame.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace windows {
@@ -35,6 +39,8 @@ constexpr char kLabel1Text[] = "Конечный продукт Yi";
 constexpr char kFontFamily[] = "Arial";
 constexpr int kFontPixels = 19;
 constexpr int kLabel1FontPixels = 20;
+// What assistive technology calls the grid.
+constexpr char kGridName[] = "Конечный продукт по отраслям";
 
 } // namespace
 
@@ -60,6 +66,7 @@ TForm3::TForm3(QWidget *parent)
     StringGrid1->setDefaultColWidth(kColumnWidth);
     StringGrid1->setDefaultRowHeight(kRowHeight);
     StringGrid1->setRangeSelect(true);
+    StringGrid1->setAccessibleName(ToQString(kGridName));
     scale.place(*Panel3, geometry::kPanel3);
 
     connect(Panel3, &PanelButton::mouseDown, this, &TForm3::Panel3MouseDown);
@@ -73,6 +80,15 @@ void TForm3::setColor(const QColor &color) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, color);
     setPalette(colours);
+}
+
+// The grid passes on the keys it has no use for, Ctrl+C among them.
+void TForm3::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopyResults();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm3::hideEvent(QHideEvent *event) {
@@ -92,6 +108,19 @@ void TForm3::FormHide() {
     for (int row = 0; row < kRows; ++row) {
         StringGrid1->setCell(0, row, QString());
         StringGrid1->setCell(1, row, QString());
+    }
+}
+
+void TForm3::CopyResults() {
+    CellTexts rows;
+    for (int row = 0; row < kRows; ++row) {
+        const QStringList texts{StringGrid1->cell(0, row), StringGrid1->cell(1, row)};
+        if (!texts.join(QString()).isEmpty()) {
+            rows.append(texts);
+        }
+    }
+    if (!rows.isEmpty()) {
+        QGuiApplication::clipboard()->setText(JoinCellBlock(rows));
     }
 }
 

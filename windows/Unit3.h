@@ -1,6 +1,6 @@
 // The final product window: each sector's name beside its final product, and the panel
 // button "OK" that returns to the table. Its hide step empties the grid, so the results of a
-// computation are shown once.
+// computation are shown once. Ctrl+C copies the results as a spreadsheet takes them.
 #pragma once
 
 #include <QColor>
@@ -38,11 +38,14 @@ class TForm3 : public QWidget {
     void closedByUser();
 
   protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
   private:
     void FormHide();
+    // Puts the rows that carry text on the clipboard, each as name, tab, value.
+    void CopyResults();
     void Panel3MouseDown();
     void Panel3MouseUp();
     void Panel3Click();

@@ -21,6 +21,7 @@ constexpr int kTabStop = 48;
 } // namespace geometry
 
 constexpr char kCaption[] = "Справка";
+constexpr char kTextName[] = "Текст справки"; // for assistive technology
 // A sans face as wide as the design's, measuring 16 px at 14 px like the design's font.
 constexpr char kFontFamily[] = "Liberation Sans";
 constexpr int kFontPixels = 14;
@@ -56,6 +57,7 @@ TForm4::TForm4(QWidget *parent)
     RichEdit1->setTabStopDistance(scale(geometry::kTabStop));
     RichEdit1->setPlainText(HelpText());
     RichEdit1->setReadOnly(true);
+    RichEdit1->setAccessibleName(ToQString(kTextName));
     // Read-only still lets the keys move the caret and scroll, as in an ordinary text box.
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }

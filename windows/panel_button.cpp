@@ -2,14 +2,61 @@
 
 #include "windows/palette.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace windows {
 
+namespace {
+
+// The panel as a push button: its caption is its name and its press action clicks it. The
+// click is queued, as a push button's is, so a command that opens a modal box does not hold
+// up the request that pressed it.
+class PanelButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit PanelButtonAccessible(PanelButton *button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return button()->caption();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override {
+        if (action == pressAction()) {
+            QMetaObject::invokeMethod(button(), &PanelButton::click, Qt::QueuedConnection);
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    PanelButton *button() const { return static_cast<PanelButton *>(widget()); }
+};
+
+QAccessibleInterface *PanelButtonAccessibleFactory(const QString &className, QObject *object) {
+    if (className == QLatin1String(PanelButton::staticMetaObject.className())) {
+        return new PanelButtonAccessible(static_cast<PanelButton *>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PanelButton::PanelButton(const QString &caption, QWidget *parent)
     : QWidget(parent), caption_(caption), color_(palette().color(QPalette::Button)) {
     setFocusPolicy(Qt::NoFocus);
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&PanelButtonAccessibleFactory);
+        return true;
+    }();
 }
 
 void PanelButton::setColor(const QColor &color) {
@@ -33,6 +80,21 @@ void PanelButton::showReleased() {
 }
 
 void PanelButton::abandonRelease() { releaseAbandoned_ = true; }
+
+void PanelButton::click() {
+    emit mouseDown(Qt::LeftButton);
+    releaseClick();
+}
+
+void PanelButton::releaseClick() {
+    releaseAbandoned_ = false;
+    emit clicked();
+    if (releaseAbandoned_) {
+        releaseAbandoned_ = false;
+        return;
+    }
+    emit mouseUp(Qt::LeftButton);
+}
 
 void PanelButton::paintEvent(QPaintEvent * /*event*/) {
     QPainter painter(this);
@@ -66,17 +128,13 @@ void PanelButton::mouseReleaseEvent(QMouseEvent *event) {
         }
         return;
     }
-    const bool click = clickArmed_ && inside;
+    const bool armed = clickArmed_ && inside;
     clickArmed_ = false;
-    releaseAbandoned_ = false;
-    if (click) {
-        emit clicked();
-        if (releaseAbandoned_) {
-            releaseAbandoned_ = false;
-            return;
-        }
+    if (armed) {
+        releaseClick();
+    } else {
+        emit mouseUp(event->button());
     }
-    emit mouseUp(event->button());
 }
 
 } // namespace windows

@@ -10,6 +10,9 @@
 //   it, so the pressed look stays while the click's command runs (through a modal box, say).
 //   The press of a double click is no click of its own: a double click clicks once.
 // The panel never takes the keyboard focus, so a click leaves an open cell editor open.
+//
+// Assistive technology sees it as a push button named by its caption, whose press action
+// runs click() once the request has returned.
 #pragma once
 
 #include "windows/bevel.h"
@@ -46,6 +49,10 @@ class PanelButton : public QWidget {
     // there, with no mouseUp, so the pressed look stays until the next press and release.
     void abandonRelease();
 
+    // A left press and release over the panel, as the mouse gives them: mouseDown, clicked,
+    // then mouseUp unless the command abandoned its release.
+    void click();
+
   signals:
     void mouseDown(Qt::MouseButton button);
     void mouseUp(Qt::MouseButton button);
@@ -58,6 +65,9 @@ class PanelButton : public QWidget {
     void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
+    // The click of a release over the panel, then its mouseUp unless abandoned.
+    void releaseClick();
+
     QString caption_;
     QColor color_;
     BevelCut innerBevel_ = BevelCut::None;

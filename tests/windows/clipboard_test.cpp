@@ -1,0 +1,187 @@
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/cell_block_text.h"
+#include "windows/string_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QtTest>
+
+using windows::CellTexts;
+using windows::StringGrid;
+using windows::TForm1;
+using windows::TForm3;
+
+namespace {
+
+// Three rows of four texts, as a spreadsheet copies them; the texts keep their spaces and
+// separators, since cells store what was typed.
+const QString kBlock = QStringLiteral("0,1\t 0.2\t-3\t100\n"
+                                      "a b\t\t0.3e1\t200\n"
+                                      "x\t0,5 \t\t300\n");
+
+QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void SetClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+void Copy(QWidget *target) { QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier); }
+
+void Paste(QWidget *target) { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); }
+
+// The main window laid out for n sectors, on screen with its table focused and no current
+// cell, as the window flow leaves it.
+void ShowTable(TForm1 &form, int n) {
+    form.ApplyLayout(n);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    form.StringGrid1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
+}
+
+} // namespace
+
+class ClipboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void blockTextSplits_data();
+    void blockTextSplits();
+    void tablePastesABlockAndCopiesItBack();
+    void pasteIsClippedAtTheTableEdge();
+    void openEditorKeepsThePasteToItself();
+    void headingsTakeNoPaste();
+    void finalProductWindowCopiesItsRows();
+};
+
+void ClipboardTest::init() { SetClipboardText(QString()); }
+
+void ClipboardTest::blockTextSplits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<CellTexts>("rows");
+    QTest::addColumn<QString>("joined"); // the rows joined again
+
+    QTest::newRow("rows ended by newlines") << "a\tb\nc\td\n"
+                                            << CellTexts{{"a", "b"}, {"c", "d"}} << "a\tb\nc\td\n";
+    QTest::newRow("last row without its newline")
+        << "a\tb\nc\td" << CellTexts{{"a", "b"}, {"c", "d"}} << "a\tb\nc\td\n";
+    QTest::newRow("carriage returns before the newlines")
+        << "a\tb\r\nc\td\r\n"
+        << CellTexts{{"a", "b"}, {"c", "d"}} << "a\tb\nc\td\n";
+    QTest::newRow("empty cells and spaces kept")
+        << " 1 \t\t2\n\t\n"
+        << CellTexts{{" 1 ", "", "2"}, {"", ""}} << " 1 \t\t2\n\t\n";
+    QTest::newRow("an empty line in the middle is a row")
+        << "a\n\nb\n"
+        << CellTexts{{"a"}, {""}, {"b"}} << "a\n\nb\n";
+    QTest::newRow("one empty cell") << "\n" << CellTexts{{""}} << "\n";
+    QTest::newRow("no text, no row") << "" << CellTexts{} << "";
+}
+
+void ClipboardTest::blockTextSplits() {
+    QFETCH(QString, text);
+    QFETCH(CellTexts, rows);
+    QFETCH(QString, joined);
+    QCOMPARE(windows::SplitCellBlock(text), rows);
+    QCOMPARE(windows::JoinCellBlock(rows), joined);
+}
+
+void ClipboardTest::tablePastesABlockAndCopiesItBack() {
+    TForm1 form;
+    ShowTable(form, 3);
+    StringGrid *table = form.StringGrid1;
+
+    // With no current cell the paste lands at the top-left cell, as a typed key would.
+    SetClipboardText(kBlock);
+    Paste(table);
+    QCOMPARE(table->currentCell(), QPoint(0, 0));
+    QCOMPARE(table->cell(1, 0), QStringLiteral(" 0.2"));
+    QCOMPARE(table->cell(1, 1), QString());
+    QCOMPARE(table->cell(1, 2), QStringLiteral("0,5 "));
+    QCOMPARE(table->cell(3, 2), QStringLiteral("300"));
+    QVERIFY(!table->cellEditor());
+
+    SetClipboardText(QString());
+    Copy(table);
+    QCOMPARE(ClipboardText(), kBlock);
+
+    // A block selected with the keyboard is copied in the same form.
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right, Qt::ShiftModifier);
+    Copy(table);
+    QCOMPARE(ClipboardText(), QStringLiteral("a b\t\n"));
+}
+
+void ClipboardTest::pasteIsClippedAtTheTableEdge() {
+    TForm1 form;
+    ShowTable(form, 3); // 4 columns, 3 rows
+    StringGrid *table = form.StringGrid1;
+    table->setCurrentCell(2, 1);
+
+    SetClipboardText(kBlock);
+    Paste(table);
+    const CellTexts written{{"0,1", " 0.2"}, {"a b", ""}};
+    QCOMPARE(table->selectedTexts(), written);
+    for (int column = 0; column < 6; ++column) {
+        for (int row = 0; row < 5; ++row) {
+            const bool inside = column >= 2 && column < 4 && row >= 1 && row < 3;
+            const QString want = inside ? written[row - 1][column - 2] : QString();
+            QVERIFY2(table->cell(column, row) == want,
+                     qPrintable(QString("cell (%1, %2)").arg(column).arg(row)));
+        }
+    }
+    QCOMPARE(table->currentCell(), QPoint(2, 1));
+
+    Copy(table);
+    QCOMPARE(ClipboardText(), QStringLiteral("0,1\t 0.2\na b\t\n"));
+}
+
+void ClipboardTest::openEditorKeepsThePasteToItself() {
+    TForm1 form;
+    ShowTable(form, 2);
+    StringGrid *table = form.StringGrid1;
+    table->setCurrentCell(1, 0);
+    table->setCell(1, 0, QStringLiteral("0,"));
+    QTest::keyClick(table, Qt::Key_F2);
+    QLineEdit *editor = table->cellEditor();
+    QVERIFY(editor);
+
+    SetClipboardText(QStringLiteral("25"));
+    Paste(editor);
+    QCOMPARE(table->cell(1, 0), QStringLiteral("0,25"));
+    QCOMPARE(table->cell(2, 0), QString());
+    QCOMPARE(table->cellEditor(), editor);
+}
+
+void ClipboardTest::headingsTakeNoPaste() {
+    TForm1 form;
+    ShowTable(form, 2);
+    SetClipboardText(QStringLiteral("a\tb\n"));
+    for (StringGrid *headings : {form.StringGrid2, form.StringGrid3}) {
+        headings->setFocus();
+        Paste(headings);
+        QCOMPARE(headings->cell(0, 0), QString());
+    }
+}
+
+void ClipboardTest::finalProductWindowCopiesItsRows() {
+    TForm3 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Three sectors, the second of them named with the empty text.
+    const CellTexts rows{{"Промышленность", "12,5"}, {"", "-0,25"}, {"Услуги", "0"}};
+    for (int row = 0; row < rows.size(); ++row) {
+        form.StringGrid1->setCell(0, row, rows[row][0]);
+        form.StringGrid1->setCell(1, row, rows[row][1]);
+    }
+    form.StringGrid1->setCurrentCell(1, 2);
+
+    Copy(form.StringGrid1);
+    QCOMPARE(ClipboardText(), windows::JoinCellBlock(rows));
+    QCOMPARE(ClipboardText(), QStringLiteral("Промышленность\t12,5\n\t-0,25\nУслуги\t0\n"));
+}
+
+QTEST_MAIN(ClipboardTest)
+#include "clipboard_test.moc"
