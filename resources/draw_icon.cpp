@@ -19,7 +19,7 @@ const QColor kPressed{197, 125, 249};
 const QColor kCell{255, 255, 255};
 const QColor kInk{40, 62, 120};
 
-constexpr int kSizes[] = {16, 32, 48, 64};
+constexpr int kSizes[] = {16, 32, 48, 64, 96, 128};
 constexpr int kGridCells = 4; // a heading row and column around three rows of three
 
 // One row or column of headings, then a table whose diagonal (the sectors' own consumption) is

@@ -1,8 +1,9 @@
 // Draws the splash picture: on a light blue ground, a small input–output scheme at the upper
 // left (three sectors trading with one another, and the balance table they fill), the title
 // in large lettering, the credit and contact lines of the About box, and a notice that the
-// program comes without warranty. 599 × 356 pixels, 24-bit colour with no alpha channel. The
-// picture is committed beside this file; remake it after a change with
+// program comes without warranty. 599 × 356 pixels, 24-bit colour with no alpha channel, and
+// the same drawn at twice the size for screens of two device pixels per pixel (splash@2x.png).
+// The pictures are committed beside this file; remake them after a change with
 //   cmake --build <build dir> --target draw_splash && <build dir>/windows/draw_splash resources
 #include "windows/about_box.h"
 
@@ -17,6 +18,7 @@
 #include <QtMath>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -172,8 +174,10 @@ void DrawNotice(QPainter &painter) {
                        "возникший в результате её использования."));
 }
 
-QImage DrawSplash() {
-    QImage image(kPicture, QImage::Format_RGB32);
+// The picture with `ratio` device pixels per pixel of the design.
+QImage DrawSplash(int ratio) {
+    QImage image(kPicture * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -196,10 +200,12 @@ int main(int argc, char *argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const QString path = folder + QStringLiteral("/splash.png");
-    if (!DrawSplash().save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 1;
+    for (const auto &[ratio, name] : {std::pair{1, "splash.png"}, std::pair{2, "splash@2x.png"}}) {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+        if (!DrawSplash(ratio).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
     return 0;
 }

@@ -45,18 +45,26 @@ const QColor kGlyphGreen{0, 128, 0};
 // What assistive technology calls field i (from 1).
 constexpr char kFieldName[] = "Название отрасли %1";
 
-// The OK button's glyph: a green check mark on a clear ground.
+// The OK button's glyph: a green check mark on a clear ground, `size` pixels square on the
+// screen, drawn for screens of one and of two device pixels per pixel so that it stays sharp
+// on both.
 QIcon CheckMarkIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(kGlyphGreen, size / 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    const QPointF points[] = {
-        {size * 0.18, size * 0.52}, {size * 0.42, size * 0.76}, {size * 0.84, size * 0.24}};
-    painter.drawPolyline(points, 3);
-    return QIcon(pixmap);
+    QIcon icon;
+    for (const int ratio : {1, 2}) {
+        QPixmap pixmap(size * ratio, size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(kGlyphGreen, size / 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        const QPointF points[] = {
+            {size * 0.18, size * 0.52}, {size * 0.42, size * 0.76}, {size * 0.84, size * 0.24}};
+        painter.drawPolyline(points, 3);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace

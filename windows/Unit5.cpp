@@ -25,6 +25,17 @@ constexpr int kFontPixels = 11;
 // The window has no title bar, but the task bar names it by its title: the application title.
 constexpr char kTitle[] = "Модель Леонтьева многоотраслевой экономики";
 
+// The splash picture for a screen of `ratio` device pixels per pixel: from a ratio above 1 on,
+// the one drawn at twice the size, shown at the size of the other.
+QPixmap SplashPicture(qreal ratio) {
+    if (ratio > 1) {
+        QPixmap picture(QStringLiteral(":/splash@2x.png"));
+        picture.setDevicePixelRatio(2);
+        return picture;
+    }
+    return QPixmap(QStringLiteral(":/splash.png"));
+}
+
 } // namespace
 
 TForm5::TForm5(std::chrono::milliseconds interval, QWidget *parent)
@@ -39,7 +50,7 @@ TForm5::TForm5(std::chrono::milliseconds interval, QWidget *parent)
     // The picture keeps its own size whatever the scale, drawn from the top-left corner.
     scale.place(*Image1, geometry::kImage1);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/splash.png")));
+    Image1->setPixmap(SplashPicture(devicePixelRatioF()));
 
     Timer1->setInterval(interval);
     connect(Timer1, &QTimer::timeout, this, &TForm5::Timer1Timer);

@@ -33,7 +33,7 @@ desktop-file-validate "$desktop"
 [ -x "$prefix/bin/$(entry Exec)" ] || fail "Exec '$(entry Exec)' is not the installed program"
 
 icon=$(entry Icon)
-for size in 16 32 48 64; do
+for size in 16 32 48 64 96 128; do
     file=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
     [ -f "$file" ] || fail "no $icon.png in the ${size}x${size} icons"
     [ "$(png_size "$file")" = "${size}x${size}" ] ||

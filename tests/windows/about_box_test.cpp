@@ -14,19 +14,19 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void iconHasTheFourSizesIn24BitColour_data();
-    void iconHasTheFourSizesIn24BitColour();
+    void iconHasEverySizeIn24BitColour_data();
+    void iconHasEverySizeIn24BitColour();
     void showsTheApplicationTextCreditAndIcon();
     void isModalToItsOwnerAndClosesWithOk();
 };
 
-void AboutBoxTest::iconHasTheFourSizesIn24BitColour_data() {
+void AboutBoxTest::iconHasEverySizeIn24BitColour_data() {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64})
+    for (const int size : {16, 32, 48, 64, 96, 128})
         QTest::addRow("%d px", size) << size;
 }
 
-void AboutBoxTest::iconHasTheFourSizesIn24BitColour() {
+void AboutBoxTest::iconHasEverySizeIn24BitColour() {
     QFETCH(int, size);
     // The images come from the library's built-in resources; loading them here proves those
     // are initialised in a program that only links the library.
