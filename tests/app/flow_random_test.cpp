@@ -1,0 +1,472 @@
+// A bounded random walk through the whole program: a fixed number of random clicks, keys, texts
+// and prompt answers, from a fixed seed; each exit starts a new run. After every event: no
+// failure escaped, the only error boxes are the program's own, a working window is on screen
+// until an exit command ends the run, the cells of the main table changed only through editing
+// or an accepted new table, the headings only through the names dialog, and results stand
+// beside their names.
+#include "flow_run.h"
+
+#include "model/sector_count.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+#include <random>
+
+using flow_test::FlowRun;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20240605;
+constexpr int kEvents = 2000;
+// Wider and taller than the design-size table, so a write outside the counts shows too.
+constexpr int kWatchedColumns = 8;
+constexpr int kWatchedRows = 7;
+// Longer texts go in as one key event, as an input method commits them.
+constexpr int kLongestTypedByKeys = 24;
+
+enum class Action {
+    // Commands.
+    Compute,
+    ExitButton,
+    NewTable,
+    Help,
+    ExitMenu,
+    About,
+    MainCloseBox,
+    NamesOk,
+    NamesEnter,
+    NamesCloseBox,
+    ResultsOk,
+    ResultsCloseBox,
+    HelpCloseBox,
+    // Editing and looking around.
+    TableKey,
+    TableText,
+    TableClick,
+    TableFill,
+    HeadingKey,
+    NameText,
+    ResultsKey,
+};
+
+bool IsEditing(Action action) { return action >= Action::TableKey; }
+
+bool IsExit(Action action) {
+    return action == Action::ExitButton || action == Action::ExitMenu ||
+           action == Action::MainCloseBox || action == Action::NamesCloseBox;
+}
+
+const char *const kNames[] = {
+    "Compute",    "ExitButton",      "NewTable",     "Help",       "ExitMenu",
+    "About",      "MainCloseBox",    "NamesOk",      "NamesEnter", "NamesCloseBox",
+    "ResultsOk",  "ResultsCloseBox", "HelpCloseBox", "TableKey",   "TableText",
+    "TableClick", "TableFill",       "HeadingKey",   "NameText",   "ResultsKey",
+};
+static_assert(std::size(kNames) == static_cast<std::size_t>(Action::ResultsKey) + 1);
+
+const Qt::Key kKeys[] = {
+    Qt::Key_Up,       Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,  Qt::Key_PageUp,
+    Qt::Key_PageDown, Qt::Key_Home,      Qt::Key_End,    Qt::Key_Return, Qt::Key_Enter,
+    Qt::Key_F2,       Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Tab,
+    Qt::Key_Backtab,  Qt::Key_Space,     Qt::Key_Insert,
+};
+
+class RandomUser {
+  public:
+    explicit RandomUser(std::uint32_t seed) : random_(seed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    bool Chance(int percent) { return Below(100) < percent; }
+
+    template <typename T, std::size_t N> const T &Pick(const T (&items)[N]) {
+        return items[Below(static_cast<int>(N))];
+    }
+
+    template <typename T> const T &Pick(const std::vector<T> &items) {
+        return items[static_cast<std::size_t>(Below(static_cast<int>(items.size())))];
+    }
+
+    // A cell or name text: numbers with either separator, words, control characters, long.
+    QString Text() {
+        const QChar separator = Chance(50) ? QChar(',') : QChar('.');
+        switch (Below(9)) {
+        case 0:
+            return QString::number(Below(2000) - 1000);
+        case 1:
+            return QString("%1%2%3").arg(Below(10)).arg(separator).arg(Below(1000));
+        case 2:
+            return QString("%1e%2").arg(Below(20) - 10).arg(Below(700) - 350);
+        case 3: {
+            static const char *const words[] = {"сто", "Отрасль №1", "x",  "1,5,5", "--1",
+                                                "+",   "1e",         " 7", "7 ",    "ё"};
+            return QString::fromUtf8(Pick(words));
+        }
+        case 4: {
+            QString text;
+            for (int i = Below(6); i >= 0; --i)
+                text += Chance(50) ? QChar(Below(32)) : QChar(0x7F);
+            return text + "1";
+        }
+        case 5:
+            return QString(300 + Below(5000), Chance(50) ? QChar('9') : QChar(0x0436));
+        case 6:
+            return QString();
+        case 7:
+            return QString("-%1e200").arg(Below(9) + 1);
+        default:
+            return QString("0%1%2").arg(separator).arg(Below(100));
+        }
+    }
+
+    // A number that converts with the current separator, now and then a very large one.
+    QString Number() {
+        if (Chance(3))
+            return Chance(50) ? "1e200" : "-1e200";
+        return QString("%1%2%3")
+            .arg(Below(3) - 1)
+            .arg(QChar(model::DecimalSeparator()))
+            .arg(Below(1000));
+    }
+
+    app::CountAnswer CountAnswer() {
+        static const char *const answers[] = {"2",  "3",   "4",   "5",   "1",   "6",         "0",
+                                              "-3", "258", "$3",  "0x4", " 3",  "3 ",        "abc",
+                                              "",   "три", "4,0", "\t2", "5\n", "2147483648"};
+        app::CountAnswer answer{Chance(85), Pick(answers)};
+        if (Chance(3))
+            answer.text = std::string(255, '4');
+        return answer;
+    }
+
+  private:
+    std::mt19937 random_;
+};
+
+// Types a text as a user would: short texts key by key, long ones in one event.
+void TypeText(QWidget *widget, const QString &text) {
+    if (text.size() <= kLongestTypedByKeys) {
+        flow_test::Type(widget, text);
+    } else {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+}
+
+// A user brings a window to the front before using it (a click on it does), and the keyboard
+// reaches only the active window.
+void Activate(QWidget &window) {
+    if (QApplication::activeWindow() != &window)
+        QApplication::setActiveWindow(&window);
+}
+
+// The keyboard after the user has moved into `widget` (a click or Tab would): the focus
+// widget, which is the cell editor while one is open there.
+QWidget *KeyboardAt(QWidget *widget) {
+    Activate(*widget->window());
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr || (focus != widget && !widget->isAncestorOf(focus))) {
+        widget->setFocus(Qt::TabFocusReason);
+        focus = QApplication::focusWidget();
+    }
+    return focus != nullptr ? focus : widget;
+}
+
+// The row headings, then the column headings, of the main table.
+QStringList Headings(FlowRun &run) {
+    QStringList texts = flow_test::Cells(*run.form1().StringGrid3, 1, windows::TForm2::kMaxFields);
+    for (int i = 0; i < windows::TForm2::kMaxFields; ++i)
+        texts << run.form1().StringGrid2->cell(i, 0);
+    return texts;
+}
+
+// The window an action happens in.
+QWidget &WindowOf(FlowRun &run, Action action) {
+    switch (action) {
+    case Action::NamesOk:
+    case Action::NamesEnter:
+    case Action::NamesCloseBox:
+    case Action::NameText:
+        return run.form2();
+    case Action::ResultsOk:
+    case Action::ResultsCloseBox:
+    case Action::ResultsKey:
+        return run.form3();
+    case Action::HelpCloseBox:
+        return run.form4();
+    default:
+        return run.form1();
+    }
+}
+
+bool IsProgramsOwnBox(const flow_test::ShownBox &box) {
+    static const QStringList messages = {
+        QStringLiteral("Ошибка ввода"), QStringLiteral("Ошибка при вводе потребления/производства"),
+        QStringLiteral("Ошибка при вводе конечного продукта")};
+    if (box.caption == flow_test::kError)
+        return messages.contains(box.text);
+    return box.caption == flow_test::kTitle &&
+           (box.text == "Floating point overflow." ||
+            (box.text.startsWith('\'') && box.text.endsWith("' is not a valid integer value.")));
+}
+
+} // namespace
+
+class FlowRandomTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void randomEvents();
+
+  private:
+    std::vector<Action> Available(FlowRun &run);
+    void Perform(FlowRun &run, Action action);
+
+    RandomUser user_{kSeed};
+    std::optional<app::CountAnswer> lastAnswer_;
+};
+
+std::vector<Action> FlowRandomTest::Available(FlowRun &run) {
+    std::vector<Action> actions;
+    // Exits are offered now and then only, so most runs go deep before they end.
+    const bool exits = user_.Chance(30);
+    const auto add = [&actions](std::initializer_list<Action> more, int weight = 1) {
+        for (int i = 0; i < weight; ++i)
+            actions.insert(actions.end(), more);
+    };
+    if (run.form1().isVisible()) {
+        add({Action::Compute, Action::NewTable, Action::Help}, 3);
+        add({Action::About});
+        if (exits)
+            add({Action::ExitButton, Action::ExitMenu, Action::MainCloseBox});
+        if (run.form1().StringGrid1->isVisible()) {
+            add({Action::TableKey, Action::TableText}, 10);
+            add({Action::TableClick, Action::HeadingKey, Action::TableFill}, 2);
+        }
+    }
+    if (run.form2().isVisible()) {
+        add({Action::NamesOk, Action::NamesEnter}, 3);
+        add({Action::NameText}, 6);
+        if (exits)
+            add({Action::NamesCloseBox});
+    }
+    if (run.form3().isVisible()) {
+        add({Action::ResultsOk, Action::ResultsCloseBox, Action::ResultsKey}, 2);
+    }
+    if (run.form4().isVisible()) {
+        add({Action::HelpCloseBox});
+    }
+    return actions;
+}
+
+void FlowRandomTest::Perform(FlowRun &run, Action action) {
+    windows::TForm1 &form1 = run.form1();
+    windows::TForm2 &form2 = run.form2();
+    windows::TForm3 &form3 = run.form3();
+    Activate(WindowOf(run, action));
+    switch (action) {
+    case Action::Compute:
+        flow_test::Click(form1.Panel2);
+        break;
+    case Action::ExitButton:
+        flow_test::Click(form1.Panel3);
+        break;
+    case Action::NewTable:
+        lastAnswer_ = user_.CountAnswer();
+        run.answers.push_back(*lastAnswer_);
+        form1.N2->trigger();
+        break;
+    case Action::Help:
+        form1.N4->trigger();
+        break;
+    case Action::ExitMenu:
+        form1.N5->trigger();
+        break;
+    case Action::About:
+        // The About box is modal: it is closed as soon as its own event loop runs.
+        QTimer::singleShot(0, this, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        form1.N6->trigger();
+        break;
+    case Action::MainCloseBox:
+        flow_test::CloseBox(form1);
+        break;
+    case Action::NamesOk:
+        flow_test::Click(form2.BitBtn1);
+        break;
+    case Action::NamesEnter:
+        QTest::keyClick(KeyboardAt(&form2), Qt::Key_Return);
+        break;
+    case Action::NamesCloseBox:
+        flow_test::CloseBox(form2);
+        break;
+    case Action::ResultsOk:
+        flow_test::Click(form3.Panel3);
+        break;
+    case Action::ResultsCloseBox:
+        flow_test::CloseBox(form3);
+        break;
+    case Action::HelpCloseBox:
+        flow_test::CloseBox(run.form4());
+        break;
+    case Action::TableKey:
+        QTest::keyClick(KeyboardAt(form1.StringGrid1), user_.Pick(kKeys),
+                        user_.Chance(10) ? Qt::ShiftModifier : Qt::NoModifier);
+        break;
+    case Action::TableText:
+        TypeText(KeyboardAt(form1.StringGrid1), user_.Text());
+        if (user_.Chance(50))
+            QTest::keyClick(KeyboardAt(form1.StringGrid1), Qt::Key_Return);
+        break;
+    case Action::TableClick: {
+        windows::StringGrid *grid = form1.StringGrid1;
+        const QPoint at(user_.Below(grid->viewport()->width()),
+                        user_.Below(grid->viewport()->height()));
+        if (user_.Chance(20))
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        break;
+    }
+    case Action::TableFill: {
+        // Every cell of the table typed with a number, so that computations can succeed.
+        windows::StringGrid *grid = form1.StringGrid1;
+        KeyboardAt(grid);
+        for (int column = 0; column < grid->colCount(); ++column) {
+            for (int row = 0; row < grid->rowCount(); ++row)
+                flow_test::TypeIntoCell(grid, column, row, user_.Number());
+        }
+        break;
+    }
+    case Action::HeadingKey: {
+        windows::StringGrid *grid = user_.Chance(50) ? form1.StringGrid2 : form1.StringGrid3;
+        if (user_.Chance(50))
+            QTest::keyClick(KeyboardAt(grid), user_.Pick(kKeys));
+        else
+            TypeText(KeyboardAt(grid), user_.Text());
+        break;
+    }
+    case Action::NameText: {
+        std::vector<QLineEdit *> shown;
+        for (QLineEdit *field : {form2.Edit1, form2.Edit2, form2.Edit3, form2.Edit4, form2.Edit5}) {
+            if (field->isVisible())
+                shown.push_back(field);
+        }
+        if (!shown.empty())
+            TypeText(KeyboardAt(user_.Pick(shown)), user_.Text());
+        break;
+    }
+    case Action::ResultsKey:
+        if (user_.Chance(50))
+            QTest::keyClick(KeyboardAt(form3.StringGrid1), user_.Pick(kKeys));
+        else
+            TypeText(KeyboardAt(form3.StringGrid1), user_.Text());
+        break;
+    }
+}
+
+void FlowRandomTest::randomEvents() {
+    std::unique_ptr<FlowRun> run;
+    int runs = 0;
+    int results = 0;
+    int newTables = 0;
+    for (int event = 0; event < kEvents; ++event) {
+        if (!run || run->finished > 0) {
+            run.reset();
+            run = std::make_unique<FlowRun>(user_.Chance(50) ? ',' : '.', user_.CountAnswer());
+            ++runs;
+        }
+        const std::vector<Action> actions = Available(*run);
+        QVERIFY2(!actions.empty(),
+                 qPrintable(QString("no window to act on at event %1").arg(event)));
+        const Action action = user_.Pick(actions);
+        const QString where = QString("event %1 (%2)").arg(event).arg(kNames[int(action)]);
+
+        const QStringList before =
+            flow_test::Cells(*run->form1().StringGrid1, kWatchedColumns, kWatchedRows);
+        const QStringList headingsBefore = Headings(*run);
+        const std::size_t boxesBefore = run->recorded.boxes.size();
+        lastAnswer_.reset();
+        try {
+            Perform(*run, action);
+        } catch (const std::exception &failure) {
+            QFAIL(qPrintable(where + ": escaped " + QString::fromUtf8(failure.what())));
+        } catch (...) {
+            QFAIL(qPrintable(where + ": an unknown failure escaped"));
+        }
+        // The event loop turns between two things a user does.
+        QCoreApplication::processEvents();
+
+        QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(where));
+        QCOMPARE(run->unexpectedPrompts, 0);
+        for (std::size_t i = boxesBefore; i < run->recorded.boxes.size(); ++i) {
+            const flow_test::ShownBox &box = run->recorded.boxes[i];
+            QVERIFY2(IsProgramsOwnBox(box),
+                     qPrintable(where + ": box " + box.caption + " / " + box.text.left(200)));
+        }
+        if (IsExit(action)) {
+            QVERIFY2(run->finished == 1, qPrintable(where));
+        } else {
+            QVERIFY2(run->finished == 0, qPrintable(where + ": ended without an exit command"));
+            QVERIFY2(run->form1().isVisible() || run->form2().isVisible() ||
+                         run->form3().isVisible(),
+                     qPrintable(where + ": no working window on screen"));
+        }
+
+        if (action == Action::Compute && run->form3().isVisible()) {
+            // The results stand beside the names of the table's rows.
+            ++results;
+            const int n = model::IntegerFromText(run->flow.SectorCountText());
+            for (int i = 0; i < n; ++i) {
+                QVERIFY2(run->form3().StringGrid1->cell(0, i) ==
+                             run->form1().StringGrid3->cell(0, i),
+                         qPrintable(where + ": a result without its name"));
+                QVERIFY2(!run->form3().StringGrid1->cell(1, i).isEmpty(), qPrintable(where));
+            }
+        }
+        if (IsEditing(action))
+            continue;
+        // Only names confirmed in the names dialog change the headings.
+        if (&WindowOf(*run, action) != &run->form2()) {
+            QVERIFY2(Headings(*run) == headingsBefore,
+                     qPrintable(where + ": the headings changed"));
+        }
+        // A command changes no cell, except a new table accepted with a count: it empties its
+        // block and leaves every other cell alone.
+        std::optional<int> emptied;
+        if (lastAnswer_) {
+            try {
+                emptied = model::AcceptCount(lastAnswer_->confirmed, lastAnswer_->text);
+            } catch (const model::EConvertError &) {
+            }
+        }
+        if (emptied)
+            ++newTables;
+        const QStringList after =
+            flow_test::Cells(*run->form1().StringGrid1, kWatchedColumns, kWatchedRows);
+        for (int column = 0; column < kWatchedColumns; ++column) {
+            for (int row = 0; row < kWatchedRows; ++row) {
+                const int i = column * kWatchedRows + row;
+                const bool inBlock = emptied && column <= *emptied && row < *emptied;
+                const QString expected = inBlock ? QString() : before[i];
+                QVERIFY2(after[i] == expected,
+                         qPrintable(
+                             QString("%1: cell (%2, %3) changed").arg(where).arg(column).arg(row)));
+            }
+        }
+    }
+    qInfo("%d events in %d runs: %d results shown, %d new tables", kEvents, runs, results,
+          newTables);
+}
+
+QTEST_MAIN(FlowRandomTest)
+#include "flow_random_test.moc"
