@@ -157,11 +157,25 @@ StringGrid::StringGrid(QWidget *parent)
 
 int StringGrid::colCount() const { return cells_->columnCount(); }
 
-void StringGrid::setColCount(int count) { cells_->setColumns(count); }
+// The counts change with the editor closed: its text is already in the cell, and an editor
+// left over a cell that goes away would take the keys of the next one.
+void StringGrid::setColCount(int count) {
+    closeCellEditor();
+    cells_->setColumns(count);
+}
 
 int StringGrid::rowCount() const { return cells_->rowCount(); }
 
-void StringGrid::setRowCount(int count) { cells_->setRows(count); }
+void StringGrid::setRowCount(int count) {
+    closeCellEditor();
+    cells_->setRows(count);
+}
+
+void StringGrid::closeCellEditor() {
+    if (QLineEdit *editor = cellEditor()) {
+        emit delegate_->closeEditor(editor);
+    }
+}
 
 QString StringGrid::cell(int column, int row) const { return cells_->text(column, row); }
 

@@ -118,6 +118,7 @@ class StringGrid : public QTableView {
 
     QLineEdit *openEditor(EditorStart start);
     bool makeFirstCellCurrentIfNone();
+    void closeCellEditor();
     // A key pressed in the open editor that the editor does not keep; true when handled.
     bool editorKeyPress(QLineEdit *editor, QKeyEvent *event);
     // Ctrl+C or Ctrl+V with the clipboard keys on; true when handled.

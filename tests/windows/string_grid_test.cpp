@@ -66,6 +66,7 @@ class StringGridTest : public QObject {
     void clickOnTheCurrentCellOpensTheEditor();
     void clickOnAnotherCellMovesAndClosesTheEditor();
     void textLengthIsNotLimited();
+    void countsChangeWithTheEditorClosed();
     void gridThatIsNotEditableOnlyMoves_data();
     void gridThatIsNotEditableOnlyMoves();
     void drawsSilverLinesAndTextTwoPixelsIn();
@@ -254,6 +255,19 @@ void StringGridTest::clickOnAnotherCellMovesAndClosesTheEditor() {
     QVERIFY(!grid_->cellEditor());
     QCOMPARE(grid_->currentCell(), QPoint(2, 4));
     QCOMPARE(grid_->cell(0, 0), QStringLiteral("15"));
+}
+
+void StringGridTest::countsChangeWithTheEditorClosed() {
+    grid_->setCurrentCell(4, 4);
+    Type({"t:12"});
+    grid_->setColCount(3);
+    grid_->setRowCount(3);
+    QVERIFY(!grid_->cellEditor());
+    QCOMPARE(grid_->cell(4, 4), QStringLiteral("12"));
+    grid_->setCurrentCell(1, 1);
+    Type({"t:7"});
+    QVERIFY(grid_->cellEditor());
+    QCOMPARE(grid_->cell(1, 1), QStringLiteral("7"));
 }
 
 void StringGridTest::textLengthIsNotLimited() {
