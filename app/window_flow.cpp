@@ -101,6 +101,7 @@ void WindowFlow::StartUpSteps() {
 
 void WindowFlow::NewTable() {
     const std::string previousCountText = sectorCountText_;
+    const bool tableWasShown = !form1_->Panel1->isHidden();
     form1_->hide();
     form1_->Panel1->hide();
     const CountAnswer answer = AskSectorCount();
@@ -113,7 +114,7 @@ void WindowFlow::NewTable() {
     if (!n) {
         // Nothing is lost: the table comes back as it was.
         sectorCountText_ = previousCountText;
-        form1_->Panel1->show();
+        form1_->Panel1->setVisible(tableWasShown);
         ShowWindow(*form1_);
         return;
     }

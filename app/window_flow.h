@@ -9,8 +9,9 @@
 // - the names survive a computation: while the names dialog is on screen the show step takes
 //   the names from its fields, otherwise from the table's own row headings, so coming back
 //   from the results keeps the headings and the next results show the names again;
-// - a refused or failed new-table prompt puts the sector count text back and brings the table
-//   back as it was (a non-integer answer first shows its conversion message);
+// - a refused or failed new-table prompt puts the sector count text back and brings the main
+//   window back as it was, its table panel shown or hidden as before (a non-integer answer
+//   first shows its conversion message);
 // - the final product window's close box acts as its "OK";
 // - a count outside 2 .. 5 copies no name and computes nothing.
 #pragma once

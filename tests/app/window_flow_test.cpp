@@ -354,6 +354,15 @@ void WindowFlowTest::nonIntegerStartUpAnswer() {
     QVERIFY(form1.Panel1->isHidden());
     QVERIFY(form2.isHidden());
 
+    // A cancelled "Новая таблица" brings the window back as it was: the table still hidden.
+    run.answers.push_back({false, "2"});
+    form1.N2->trigger();
+    QCOMPARE(run.flow.SectorCountText(), windows::ToUtf8(answer));
+    QVERIFY(form1.isVisible());
+    QVERIFY(form1.Panel1->isHidden());
+    QCOMPARE(run.recorded.boxes.size(), std::size_t{3});
+    QCOMPARE(run.recorded.boxes[2], showFailure);
+
     // The menu still works, and "Новая таблица" starts over.
     run.answers.push_back({true, "3"});
     form1.N2->trigger();
@@ -366,7 +375,7 @@ void WindowFlowTest::nonIntegerStartUpAnswer() {
     QVERIFY(form1.isVisible());
     QVERIFY(form1.Panel1->isVisible());
     QCOMPARE(RowHeadings(run, 3), names);
-    QCOMPARE(run.recorded.boxes.size(), std::size_t{2});
+    QCOMPARE(run.recorded.boxes.size(), std::size_t{3});
 }
 
 void WindowFlowTest::newTableFiveToThree() {
