@@ -21,7 +21,8 @@
 // waits that long and then asks the window to close, as its close box does; `wait:<s>` lets the
 // program end by itself within that many seconds. Without --title the program just runs to
 // its end. The exit status is nonzero when the window never came or the program did not end.
-#include <X11/Xatom.h>
+#include "tools/x11/x_window.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -54,42 +55,6 @@ double Now() {
 
 // Errors about windows that went away while being looked at are expected, not fatal.
 int IgnoreXError(Display *, XErrorEvent *) { return 0; }
-
-std::string TitleOf(Display *display, Window window) {
-    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
-                           &after, &data) == Success &&
-        data != nullptr) {
-        title.assign(reinterpret_cast<char *>(data), count);
-        XFree(data);
-        return title;
-    }
-    char *name = nullptr;
-    if (XFetchName(display, window, &name) && name != nullptr) {
-        title = name;
-        XFree(name);
-    }
-    return title;
-}
-
-void AskToClose(Display *display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
 
 struct Options {
     std::optional<std::string> title;
@@ -158,7 +123,7 @@ Arrival AwaitWindow(Display *display, int damageEvent, const std::string &title,
     const double deadline = start + kWindowTimeoutSeconds * 1e3;
     while (arrival.painted < 0 && NextEvent(display, event, deadline - Now())) {
         if (event.type == MapNotify && arrival.window == 0 &&
-            TitleOf(display, event.xmap.window) == title) {
+            x11::WindowTitle(display, event.xmap.window) == title) {
             arrival.mapped = Now() - start;
             arrival.window = event.xmap.window;
             XWindowAttributes attributes{};
@@ -246,7 +211,7 @@ int main(int argc, char **argv) {
             const timespec pause{static_cast<time_t>(options->afterValue / 1e3),
                                  static_cast<long>(std::fmod(options->afterValue, 1e3) * 1e6)};
             nanosleep(&pause, nullptr);
-            AskToClose(display, arrival.window);
+            x11::AskToClose(display, arrival.window);
         } else {
             endSeconds = options->afterValue;
         }

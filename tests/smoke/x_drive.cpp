@@ -5,7 +5,8 @@
 //   x_drive close <title>            asks that window to close, as its close box does
 //
 // Titles are matched on _NET_WM_NAME (UTF-8), falling back on WM_NAME.
-#include <X11/Xatom.h>
+#include "tools/x11/x_window.h"
+
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -16,35 +17,11 @@
 
 namespace {
 
-std::string TitleOf(Display *display, Window window) {
-    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
-                           &after, &data) == Success &&
-        data != nullptr) {
-        title.assign(reinterpret_cast<char *>(data), count);
-        XFree(data);
-        return title;
-    }
-    char *name = nullptr;
-    if (XFetchName(display, window, &name) && name != nullptr) {
-        title = name;
-        XFree(name);
-    }
-    return title;
-}
-
 // The viewable window with that title, searched through the whole tree.
 Window FindShown(Display *display, Window window, const std::string &title) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
-        TitleOf(display, window) == title) {
+        x11::WindowTitle(display, window) == title) {
         return window;
     }
     Window root = 0;
@@ -61,18 +38,6 @@ Window FindShown(Display *display, Window window, const std::string &title) {
         }
     }
     return found;
-}
-
-void Close(Display *display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 } // namespace
@@ -107,7 +72,7 @@ int main(int argc, char **argv) {
     } else if (command == "close") {
         const Window window = FindShown(display, root, title);
         if (window != 0) {
-            Close(display, window);
+            x11::AskToClose(display, window);
             status = 0;
         }
     } else {
