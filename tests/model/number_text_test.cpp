@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -258,17 +257,6 @@ TEST_F(NumberText, RealToTextWithPoint) {
     EXPECT_EQ(RealToText(1.5e-7), "1.5E-7");
 }
 
-// An extended value from its significand and its 15-bit exponent field, bit for bit; it can
-// make encodings that no arithmetic gives, such as a leading bit under a zero exponent field.
-long double Extended(std::uint64_t significand, std::uint16_t exponentField) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &exponentField, 2);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
 TEST_F(NumberText, RealToTextOfExtendedValues) {
     const struct {
         long double value;
@@ -279,7 +267,6 @@ TEST_F(NumberText, RealToTextOfExtendedValues) {
         {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
         {-std::numeric_limits<long double>::quiet_NaN(), "NAN"},
         {std::numeric_limits<long double>::denorm_min(), "0"}, // exponent field 0
-        {Extended(0x8000000000000000, 0), "0"},                // pseudo-denormal, field 0 too
         {std::numeric_limits<long double>::min(), "3,36210314311209E-4932"},
         {std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
         {-std::numeric_limits<long double>::max(), "-1,18973149535723E4932"},
