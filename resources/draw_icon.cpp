@@ -2,6 +2,8 @@
 // size, 24-bit colour with no alpha channel. The images are committed beside this file; remake
 // them after a change with
 //   cmake --build <build dir> --target draw_icon && <build dir>/windows/draw_icon resources
+#include "windows/palette.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -12,10 +14,10 @@
 namespace {
 
 // The palette of the windows, with a darker ink for the lines so the table still reads at 16 px.
-const QColor kBackground{199, 237, 252};
-const QColor kHeading{194, 252, 244};
-const QColor kButton{236, 213, 253};
-const QColor kPressed{197, 125, 249};
+using windows::kButtonColour;
+using windows::kHeadingColour;
+using windows::kPressedButtonColour;
+using windows::kWindowBackground;
 const QColor kCell{255, 255, 255};
 const QColor kInk{40, 62, 120};
 
@@ -26,17 +28,17 @@ constexpr int kGridCells = 4; // a heading row and column around three rows of t
 // marked and whose last column (the gross output) takes the button colour.
 QColor CellColour(int column, int row) {
     if (column == 0 || row == 0)
-        return (column == 0 && row == 0) ? kBackground : kHeading;
+        return (column == 0 && row == 0) ? kWindowBackground : kHeadingColour;
     if (column == kGridCells - 1)
-        return kButton;
+        return kButtonColour;
     if (column == row)
-        return kPressed;
+        return kPressedButtonColour;
     return kCell;
 }
 
 QImage DrawIcon(int size) {
     QImage image(size, size, QImage::Format_RGB32);
-    image.fill(kBackground);
+    image.fill(kWindowBackground);
     const int step = (size - 1) / kGridCells; // cell plus one line
     const int table = step * kGridCells + 1;
     const int origin = (size - table) / 2;

@@ -6,6 +6,7 @@
 // The pictures are committed beside this file; remake them after a change with
 //   cmake --build <build dir> --target draw_splash && <build dir>/windows/draw_splash resources
 #include "windows/about_box.h"
+#include "windows/palette.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -30,9 +31,6 @@ const QColor kGroundTop{214, 241, 253};
 const QColor kGroundBottom{186, 226, 248};
 const QColor kInk{28, 52, 110};
 const QColor kSoftInk{64, 92, 150};
-const QColor kHeading{194, 252, 244};
-const QColor kButton{236, 213, 253};
-const QColor kPressed{197, 125, 249};
 const QColor kCell{255, 255, 255};
 const QColor kSectorColours[] = {{255, 214, 140}, {160, 222, 170}, {246, 170, 170}};
 
@@ -119,11 +117,11 @@ void DrawTable(QPainter &painter) {
         for (int column = 0; column < kTableColumns; ++column) {
             QColor colour = kCell;
             if (row == 0)
-                colour = kHeading;
+                colour = windows::kHeadingColour;
             else if (column == kTableColumns - 1)
-                colour = kButton;
+                colour = windows::kButtonColour;
             else if (column == row - 1)
-                colour = kPressed;
+                colour = windows::kPressedButtonColour;
             painter.setBrush(colour);
             painter.drawRect(QRectF(kTable.left() + column * cellWidth,
                                     kTable.top() + row * cellHeight, cellWidth, cellHeight));
