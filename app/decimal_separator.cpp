@@ -1,7 +1,5 @@
 #include "app/decimal_separator.h"
 
-#include "model/number_text.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -25,19 +23,19 @@ char RegionalDecimalSeparator() {
     return separator;
 }
 
-void ReadDecimalSeparator() { model::SetDecimalSeparator(RegionalDecimalSeparator()); }
-
-void WatchDecimalSeparator(QCoreApplication &application) {
+RegionalNumberFormat::RegionalNumberFormat(QCoreApplication &application) : QObject(&application) {
     std::setlocale(LC_NUMERIC, "C");
-    ReadDecimalSeparator();
-    application.installEventFilter(new DecimalSeparatorWatcher(&application));
+    Read();
+    application.installEventFilter(this);
 }
 
-bool DecimalSeparatorWatcher::eventFilter(QObject *watched, QEvent *event) {
+void RegionalNumberFormat::Read() { format_.decimalSeparator = RegionalDecimalSeparator(); }
+
+bool RegionalNumberFormat::eventFilter(QObject *watched, QEvent *event) {
     // Qt hands the change to the application object and then to every widget; one reading is
     // enough.
     if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
-        ReadDecimalSeparator();
+        Read();
     return QObject::eventFilter(watched, event);
 }
 

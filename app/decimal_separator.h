@@ -1,11 +1,13 @@
-// The decimal separator of the user's regional settings.
+// The number format of the user's regional settings: its decimal separator.
 //
-// The model's number texts use one process-wide separator. It is read from the system locale
-// the way the C library chooses it (LC_ALL, then LC_NUMERIC, then LANG) without switching the
-// process locale, so printf, strtod and Qt keep the "C" rules. A locale that cannot be loaded,
-// or whose separator is not exactly one byte (such as the two-byte Arabic decimal separator in
-// UTF-8), gives ".".
+// The separator is read from the system locale the way the C library chooses it (LC_ALL, then
+// LC_NUMERIC, then LANG) without switching the process locale, so printf, strtod and Qt keep
+// the "C" rules. A locale that cannot be loaded, or whose separator is not exactly one byte
+// (such as the two-byte Arabic decimal separator in UTF-8), gives ".". The program holds the
+// format here and passes it to every conversion; the model keeps none.
 #pragma once
+
+#include "model/number_text.h"
 
 #include <QObject>
 
@@ -21,25 +23,26 @@ char SeparatorFromRadix(std::string_view radix);
 // The separator of the locale the environment names now.
 char RegionalDecimalSeparator();
 
-// Reads the regional separator into the model.
-void ReadDecimalSeparator();
-
-// Sets the separator up for the running application: reads it, and reads it again on every
-// locale change through a watcher owned by the application. On this platform the application
-// object loads the user's locale into the C library for every category; the numeric category
-// is put back to "C" here, so printf and strtod keep the point whatever the settings say.
-void WatchDecimalSeparator(QCoreApplication &application);
-
-// Reads the separator again whenever the application is told that the regional settings
-// changed (QEvent::LocaleChange). Install it on the application object.
-class DecimalSeparatorWatcher : public QObject {
+// The format of the running application: read when it is made, and read again whenever the
+// application is told that the regional settings changed (QEvent::LocaleChange). On this
+// platform the application object loads the user's locale into the C library for every
+// category; the numeric category is put back to "C" here, so printf and strtod keep the point
+// whatever the settings say.
+class RegionalNumberFormat : public QObject {
     Q_OBJECT
 
   public:
-    using QObject::QObject;
+    explicit RegionalNumberFormat(QCoreApplication &application);
+
+    model::NumberFormat Current() const { return format_; }
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void Read();
+
+    model::NumberFormat format_;
 };
 
 } // namespace app

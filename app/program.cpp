@@ -16,7 +16,7 @@ namespace app {
 
 int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
                CountPrompt prompt) {
-    WatchDecimalSeparator(application);
+    const auto *format = new RegionalNumberFormat(application);
     // The title names the program's task-bar entry; it is not set as the display name, which
     // Qt would append to every window's own caption.
     application.setApplicationName(windows::ToQString(kApplicationTitle));
@@ -33,7 +33,7 @@ int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
         application.processEvents(QEventLoop::WaitForMoreEvents);
     }
 
-    WindowFlow flow(std::move(prompt));
+    WindowFlow flow([format] { return format->Current(); }, std::move(prompt));
     QObject::connect(&flow, &WindowFlow::finished, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     flow.CreateWindows();

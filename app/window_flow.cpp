@@ -36,7 +36,8 @@ void ShowWindow(QWidget &window) {
 
 } // namespace
 
-WindowFlow::WindowFlow(CountPrompt prompt) : prompt_(std::move(prompt)) {}
+WindowFlow::WindowFlow(NumberFormatSource format, CountPrompt prompt)
+    : format_(std::move(format)), prompt_(std::move(prompt)) {}
 
 WindowFlow::~WindowFlow() = default;
 
@@ -151,7 +152,7 @@ void WindowFlow::Compute() {
     const int n = model::IntegerFromText(sectorCountText_);
     const windows::StringGrid &table = *form1_->StringGrid1;
     const auto result = model::ComputeFinalProduct(
-        n, [&table](int column, int row) { return ToUtf8(table.cell(column, row)); });
+        n, [&table](int column, int row) { return ToUtf8(table.cell(column, row)); }, format_());
     if (const auto *error = std::get_if<model::InputError>(&result)) {
         ShowErrorMessage(model::InputErrorMessage(*error));
         return;

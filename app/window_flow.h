@@ -17,9 +17,11 @@
 #pragma once
 
 #include "app/count_prompt.h"
+#include "model/number_text.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,11 +36,14 @@ namespace app {
 
 inline constexpr std::string_view kInputErrorText = "Ошибка ввода";
 
+// The number format of the user's regional settings as it stands now.
+using NumberFormatSource = std::function<model::NumberFormat()>;
+
 class WindowFlow : public QObject {
     Q_OBJECT
 
   public:
-    explicit WindowFlow(CountPrompt prompt = AskCount);
+    explicit WindowFlow(NumberFormatSource format, CountPrompt prompt = AskCount);
     ~WindowFlow() override;
 
     // Creates the names dialog, the final product window, the main window and the help
@@ -79,6 +84,7 @@ class WindowFlow : public QObject {
     template <typename Sender, typename Signal>
     void ConnectStep(Sender *sender, Signal signal, void (WindowFlow::*step)());
 
+    NumberFormatSource format_;
     CountPrompt prompt_;
     std::string sectorCountText_;
     std::unique_ptr<windows::TForm2> form2_;

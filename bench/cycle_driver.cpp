@@ -8,6 +8,7 @@
 // The user acts through the windows' own controls, with key and mouse events, each step once
 // its window is on screen and has had time to paint.
 #include "app/count_prompt.h"
+#include "app/decimal_separator.h"
 #include "app/error_box.h"
 #include "app/program.h"
 #include "model/number_text.h"
@@ -125,7 +126,7 @@ void EnterNames() {
 
 void FillTableAndCompute() {
     auto *table = Shown<windows::TForm1>();
-    const QChar separator = QChar::fromLatin1(model::DecimalSeparator());
+    const QChar separator = QChar::fromLatin1(app::RegionalDecimalSeparator());
     for (int row = 0; row < kCount; ++row) {
         for (int column = 0; column <= kCount; ++column) {
             QString text = QString::fromLatin1(kTable[row][column]);

@@ -17,9 +17,9 @@ namespace {
 
 using Cell = std::pair<int, int>; // column, row
 
-bool Converts(const std::string &text) {
+bool Converts(const std::string &text, model::NumberFormat format) {
     try {
-        model::StoreAsDouble(model::RealFromText(text));
+        model::StoreAsDouble(model::RealFromText(text, format));
         return true;
     } catch (const model::EConvertError &) {
     } catch (const model::EOverflow &) {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const int n = data[0] - '0';
-    model::SetDecimalSeparator(data[1] == ',' ? ',' : '.');
+    const model::NumberFormat format{data[1] == ',' ? ',' : '.'};
     std::vector<std::string> texts(1);
     for (std::size_t i = 2; i < size; ++i) {
         if (data[i] == '|') {
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::variant<std::vector<std::string>, model::InputError> result;
     bool overflow = false;
     try {
-        result = model::ComputeFinalProduct(n, cell);
+        result = model::ComputeFinalProduct(n, cell, format);
     } catch (const model::EOverflow &) {
         overflow = true;
     }
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check(!reads.empty() && reads.size() <= order.size() &&
           std::equal(reads.begin(), reads.end(), order.begin()));
     for (std::size_t i = 0; i < reads.size(); ++i) {
-        Check(Converts(textOf(reads[i])) != (error && i + 1 == reads.size()));
+        Check(Converts(textOf(reads[i]), format) != (error && i + 1 == reads.size()));
     }
     if (error) {
         const bool grossOutput = reads.back().first == n;
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto &results = std::get<std::vector<std::string>>(result);
         Check(results.size() == static_cast<std::size_t>(n));
         for (const std::string &text : results) {
-            model::RealFromText(text); // must not throw
+            model::RealFromText(text, format); // must not throw
         }
     }
     return 0;

@@ -16,11 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const char separator = data[0] == ',' ? ',' : '.';
-    model::SetDecimalSeparator(separator);
     std::string text(reinterpret_cast<const char *>(data) + 1, size - 1);
     long double value = 0;
     try {
-        value = model::RealFromText(text);
+        value = model::RealFromText(text, {separator});
     } catch (const model::EConvertError &error) {
         // Compared as C strings: what() ends at the first NUL byte of the text.
         const std::string message = "'" + text + "' is not a valid floating point value";

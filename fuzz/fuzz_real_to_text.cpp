@@ -51,10 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const long double value = ValueFrom(data);
-    model::SetDecimalSeparator(',');
-    std::string comma = model::RealToText(value);
-    model::SetDecimalSeparator('.');
-    const std::string point = model::RealToText(value);
+    std::string comma = model::RealToText(value, {','});
+    const std::string point = model::RealToText(value, {'.'});
     for (char &c : comma) {
         c = c == ',' ? '.' : c;
     }

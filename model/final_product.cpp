@@ -14,9 +14,9 @@ using Matrix = std::vector<std::vector<double>>;
 
 // The value of one cell as stored for the computation, or nothing when its text does not
 // convert or its value does not fit in a double.
-std::optional<double> ReadCell(const CellText &cell, int column, int row) {
+std::optional<double> ReadCell(const CellText &cell, int column, int row, NumberFormat format) {
     try {
-        return StoreAsDouble(RealFromText(cell(column, row)));
+        return StoreAsDouble(RealFromText(cell(column, row), format));
     } catch (const EConvertError &) {
         return std::nullopt;
     } catch (const EOverflow &) {
@@ -44,8 +44,8 @@ double StoreAsDouble(long double value) {
     return stored;
 }
 
-std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n,
-                                                                       const CellText &cell) {
+std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, const CellText &cell,
+                                                                       NumberFormat format) {
     if (!IsSectorCount(n)) {
         return InputError::Coefficients;
     }
@@ -56,7 +56,7 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n,
 
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            const auto value = ReadCell(cell, j, i);
+            const auto value = ReadCell(cell, j, i, format);
             if (!value) {
                 return InputError::Coefficients;
             }
@@ -64,7 +64,7 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n,
         }
     }
     for (int i = 0; i < n; ++i) {
-        const auto value = ReadCell(cell, n, i);
+        const auto value = ReadCell(cell, n, i, format);
         if (!value) {
             return InputError::GrossOutput;
         }
@@ -89,7 +89,7 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n,
     std::vector<std::string> texts;
     texts.reserve(size);
     for (const double value : y) {
-        texts.push_back(RealToText(value));
+        texts.push_back(RealToText(value, format));
     }
     return texts;
 }

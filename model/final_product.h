@@ -15,6 +15,8 @@
 // are not checked (negative or large coefficients are accepted).
 #pragma once
 
+#include "model/number_text.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -39,7 +41,8 @@ std::string_view InputErrorMessage(InputError error);
 
 using CellText = std::function<std::string(int column, int row)>;
 
-std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, const CellText &cell);
+std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, const CellText &cell,
+                                                                       NumberFormat format = {});
 
 // The extended value rounded to a double; EOverflow when that rounding leaves the double range.
 double StoreAsDouble(long double value);

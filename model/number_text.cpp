@@ -10,8 +10,6 @@ namespace model {
 
 namespace {
 
-char decimalSeparator = '.';
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigitValue(char c) {
@@ -180,7 +178,7 @@ std::int32_t IntegerFromText(std::string_view text) {
     return negative ? static_cast<std::int32_t>(0u - v) : static_cast<std::int32_t>(v);
 }
 
-long double RealFromText(std::string_view text) {
+long double RealFromText(std::string_view text, NumberFormat format) {
     std::size_t i = SkipBlanks(text, 0);
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -203,7 +201,7 @@ long double RealFromText(std::string_view text) {
     };
     long long integerDigits = 0;
     readDigits(integerDigits);
-    if (i < text.size() && text[i] == decimalSeparator) {
+    if (i < text.size() && text[i] == format.decimalSeparator) {
         ++i;
         mantissaRead = true;
         readDigits(fractionDigits);
@@ -241,7 +239,7 @@ long double RealFromText(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string RealToText(long double value) {
+std::string RealToText(long double value, NumberFormat format) {
     if (std::isnan(value)) {
         return "NAN";
     }
@@ -251,11 +249,7 @@ std::string RealToText(long double value) {
     if (ExponentField(value) == 0) {
         return "0"; // zero of either sign and every subnormal value
     }
-    return Render(ToDecimalForm(value), decimalSeparator);
+    return Render(ToDecimalForm(value), format.decimalSeparator);
 }
-
-char DecimalSeparator() { return decimalSeparator; }
-
-void SetDecimalSeparator(char separator) { decimalSeparator = separator; }
 
 } // namespace model

@@ -22,13 +22,22 @@
 // and subnormal values give "0", infinities "INF" / "-INF", NaN "NAN". No thousands separator
 // is read or written.
 //
-// Both real conversions use the process-wide decimal separator, "." until the program sets
-// it from the regional settings. A refused text raises EConvertError, whose message quotes
-// the whole text unchanged:
+// RealToText rounds twice. The value is first scaled to an 18-digit integer S (rounded to
+// nearest, ties to even, in extended arithmetic), and those 18 digits are then rounded to 15,
+// half up on the 16th digit. Double rounding is the rule, not an accident: a value just below
+// a 15-digit halfway point can round up to it in the first step and up again in the second,
+// and the texts the balance has always shown depend on it. A shortest-round-trip formatter
+// (std::to_chars, Ryu) would give other texts: it writes as many digits as needed to read the
+// value back (up to 17 for a double, 21 for an extended), not always at most 15, and it rounds
+// once.
+//
+// Both real conversions take the decimal separator in NumberFormat; "." unless the caller
+// passes the one of the user's regional settings. A refused text raises EConvertError, whose
+// message quotes the whole text unchanged:
 //     '%s' is not a valid integer value
 //     '%s' is not a valid floating point value
-// Texts are UTF-8 bytes. The functions keep no state besides the separator, allocate nothing
-// that outlives the call and leave nothing behind when they fail.
+// Texts are UTF-8 bytes. The functions keep no state, allocate nothing that outlives the call
+// and leave nothing behind when they fail.
 #pragma once
 
 #include <cstdint>
@@ -51,12 +60,14 @@ class EConvertError : public std::runtime_error {
 
 std::int32_t IntegerFromText(std::string_view text);
 
-long double RealFromText(std::string_view text);
+// How numbers are written: the decimal separator comes from the user's regional settings and
+// is passed in with every call, so the conversions hold no state.
+struct NumberFormat {
+    char decimalSeparator = '.';
+};
 
-std::string RealToText(long double value);
+long double RealFromText(std::string_view text, NumberFormat format = {});
 
-char DecimalSeparator();
-
-void SetDecimalSeparator(char separator);
+std::string RealToText(long double value, NumberFormat format = {});
 
 } // namespace model

@@ -52,7 +52,6 @@ class DecimalSeparatorTest : public QObject {
     void init() {
         for (std::size_t i = 0; i < kVariables.size(); ++i)
             m_saved[i] = qgetenv(kVariables[i]);
-        model::SetDecimalSeparator('.');
     }
 
     void cleanup() {
@@ -62,7 +61,6 @@ class DecimalSeparatorTest : public QObject {
             else
                 qputenv(kVariables[i], m_saved[i]);
         }
-        model::SetDecimalSeparator('.');
     }
 
     void separatorFromEnvironment_data() {
@@ -102,9 +100,7 @@ class DecimalSeparatorTest : public QObject {
         SetEnvironment(all, numeric, lang);
         const std::string before = std::setlocale(LC_NUMERIC, nullptr);
 
-        app::ReadDecimalSeparator();
-
-        QCOMPARE(model::DecimalSeparator(), separator);
+        QCOMPARE(app::RegionalDecimalSeparator(), separator);
         // The process keeps its own numeric rules.
         QCOMPARE(std::setlocale(LC_NUMERIC, nullptr), before);
     }
@@ -135,8 +131,8 @@ class DecimalSeparatorTest : public QObject {
         SetEnvironment({}, {}, "ru_RU.UTF-8");
         QVERIFY(std::setlocale(LC_NUMERIC, "") != nullptr);
 
-        app::WatchDecimalSeparator(*QCoreApplication::instance());
-        QCOMPARE(model::DecimalSeparator(), ',');
+        const auto *format = new app::RegionalNumberFormat(*QCoreApplication::instance());
+        QCOMPARE(format->Current().decimalSeparator, ',');
         QCOMPARE(std::setlocale(LC_NUMERIC, nullptr), "C");
         char printed[8];
         std::snprintf(printed, sizeof printed, "%.1f", 1.5);
@@ -145,11 +141,11 @@ class DecimalSeparatorTest : public QObject {
         SetEnvironment({}, {}, "en_US.UTF-8");
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        QCOMPARE(model::DecimalSeparator(), '.');
+        QCOMPARE(format->Current().decimalSeparator, '.');
 
         SetEnvironment({}, {}, "ru_RU.UTF-8");
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        QCOMPARE(model::DecimalSeparator(), ',');
+        QCOMPARE(format->Current().decimalSeparator, ',');
     }
 };
 

@@ -124,14 +124,11 @@ class RandomUser {
         }
     }
 
-    // A number that converts with the current separator, now and then a very large one.
-    QString Number() {
+    // A number that converts with the run's separator, now and then a very large one.
+    QString Number(char separator) {
         if (Chance(3))
             return Chance(50) ? "1e200" : "-1e200";
-        return QString("%1%2%3")
-            .arg(Below(3) - 1)
-            .arg(QChar(model::DecimalSeparator()))
-            .arg(Below(1000));
+        return QString("%1%2%3").arg(Below(3) - 1).arg(QChar(separator)).arg(Below(1000));
     }
 
     app::CountAnswer CountAnswer() {
@@ -343,7 +340,7 @@ void FlowRandomTest::Perform(FlowRun &run, Action action) {
         KeyboardAt(grid);
         for (int column = 0; column < grid->colCount(); ++column) {
             for (int row = 0; row < grid->rowCount(); ++row)
-                flow_test::TypeIntoCell(grid, column, row, user_.Number());
+                flow_test::TypeIntoCell(grid, column, row, user_.Number(run.separator));
         }
         break;
     }

@@ -1,5 +1,5 @@
 // A whole run of the window flow under test: the count prompt answered from a script, every
-// error box recorded instead of shown, the decimal separator set for the run, and the ways a
+// error box recorded instead of shown, the decimal separator of the run's settings, and the ways a
 // user reaches the windows (clicks, typed keys, close boxes).
 #pragma once
 
@@ -38,22 +38,6 @@ struct ShownBox {
 inline const QString kTitle = windows::ToQString(app::kApplicationTitle);
 inline const QString kError = windows::ToQString(app::kErrorCaption);
 
-// Sets the process-wide decimal separator for as long as it lives.
-class SeparatorScope {
-  public:
-    explicit SeparatorScope(char separator) : previous_(model::DecimalSeparator()) {
-        model::SetDecimalSeparator(separator);
-    }
-
-    ~SeparatorScope() { model::SetDecimalSeparator(previous_); }
-
-    SeparatorScope(const SeparatorScope &) = delete;
-    SeparatorScope &operator=(const SeparatorScope &) = delete;
-
-  private:
-    char previous_;
-};
-
 // Records every error box instead of showing it, for as long as it lives.
 class RecordedBoxes {
   public:
@@ -79,18 +63,20 @@ class RecordedBoxes {
 class FlowRun {
   public:
     FlowRun(char decimalSeparator, app::CountAnswer startUp)
-        : separator(decimalSeparator), flow([this](std::string_view initial) {
-              promptInitials.emplace_back(initial);
-              // The real prompt is modal: its own event loop runs while it is open.
-              QCoreApplication::processEvents();
-              if (answers.empty()) {
-                  ++unexpectedPrompts;
-                  return app::CountAnswer{};
-              }
-              app::CountAnswer answer = answers.front();
-              answers.pop_front();
-              return answer;
-          }) {
+        : separator(decimalSeparator), flow([this] { return model::NumberFormat{separator}; },
+                                            [this](std::string_view initial) {
+                                                promptInitials.emplace_back(initial);
+                                                // The real prompt is modal: its own event loop runs
+                                                // while it is open.
+                                                QCoreApplication::processEvents();
+                                                if (answers.empty()) {
+                                                    ++unexpectedPrompts;
+                                                    return app::CountAnswer{};
+                                                }
+                                                app::CountAnswer answer = answers.front();
+                                                answers.pop_front();
+                                                return answer;
+                                            }) {
         answers.push_back(std::move(startUp));
         QObject::connect(&flow, &app::WindowFlow::finished, &flow, [this] { ++finished; });
         flow.CreateWindows();
@@ -110,7 +96,7 @@ class FlowRun {
     int unexpectedPrompts = 0;
     int finished = 0;
     RecordedBoxes recorded;
-    SeparatorScope separator;
+    char separator; // the decimal separator of the run's regional settings
     app::WindowFlow flow;
 };
 

@@ -47,14 +47,11 @@ class Table {
     std::map<std::pair<int, int>, std::string> cells_;
 };
 
+// The tables below are written with the comma of Russian regional settings.
 class FinalProduct : public testing::Test {
   protected:
-    void SetUp() override { model::SetDecimalSeparator(','); }
-
-    void TearDown() override { model::SetDecimalSeparator('.'); }
-
     static std::variant<Texts, InputError> Compute(int n, Table table) {
-        return ComputeFinalProduct(n, table.Accessor());
+        return ComputeFinalProduct(n, table.Accessor(), model::NumberFormat{','});
     }
 };
 

@@ -16,11 +16,13 @@ using model::IntegerFromText;
 using model::RealFromText;
 using model::RealToText;
 
-// Puts back the program's default separator after each test.
-class NumberText : public testing::Test {
-  protected:
-    void TearDown() override { model::SetDecimalSeparator('.'); }
-};
+constexpr model::NumberFormat kPoint{'.'};
+constexpr model::NumberFormat kComma{','};
+
+// The real conversions under one separator, as the table tests call them.
+auto ReadWith(model::NumberFormat format) {
+    return [format](std::string_view text) { return RealFromText(text, format); };
+}
 
 // The message of a refused text, or nothing when it is accepted.
 template <typename Convert>
@@ -47,7 +49,7 @@ std::string Hex(long double value) {
     return buffer;
 }
 
-TEST_F(NumberText, IntegerFromTextAccepts) {
+TEST(NumberText, IntegerFromTextAccepts) {
     const struct {
         std::string_view text;
         std::int32_t want;
@@ -79,7 +81,7 @@ TEST_F(NumberText, IntegerFromTextAccepts) {
     }
 }
 
-TEST_F(NumberText, IntegerFromTextRefusesWithTheWholeTextInTheMessage) {
+TEST(NumberText, IntegerFromTextRefusesWithTheWholeTextInTheMessage) {
     const std::string_view cases[] = {
         "2147483648",
         "-2147483649",
@@ -117,18 +119,17 @@ struct RealCase {
     long double want;
 };
 
-void ExpectReals(std::initializer_list<RealCase> cases) {
+void ExpectReals(std::initializer_list<RealCase> cases, model::NumberFormat format = kComma) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        const long double got = RealFromText(c.text);
+        const long double got = RealFromText(c.text, format);
         EXPECT_EQ(Hex(got), Hex(c.want)); // bit for bit, the sign of zero included
     }
 }
 
 // Values that are not exact were worked out with exact rational arithmetic, rounding to the
 // 64-bit significand after each step exactly as the rules do.
-TEST_F(NumberText, RealFromTextWithCommaAccepts) {
-    model::SetDecimalSeparator(',');
+TEST(NumberText, RealFromTextWithCommaAccepts) {
     ExpectReals({
         {"0,25", 0x1p-2L},
         {" 7 ", 7.0L},
@@ -150,8 +151,7 @@ TEST_F(NumberText, RealFromTextWithCommaAccepts) {
     });
 }
 
-TEST_F(NumberText, RealFromTextWithCommaRefuses) {
-    model::SetDecimalSeparator(',');
+TEST(NumberText, RealFromTextWithCommaRefuses) {
     const std::string_view cases[] = {
         "1e4933",
         "1e4999", // beyond the extended range
@@ -180,38 +180,35 @@ TEST_F(NumberText, RealFromTextWithCommaRefuses) {
     };
     for (const auto text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(ErrorOf(RealFromText, text), RealMessage(text));
+        EXPECT_EQ(ErrorOf(ReadWith(kComma), text), RealMessage(text));
     }
-    EXPECT_EQ(ErrorOf(RealFromText, "1.5"), "'1.5' is not a valid floating point value");
+    EXPECT_EQ(ErrorOf(ReadWith(kComma), "1.5"), "'1.5' is not a valid floating point value");
 }
 
-TEST_F(NumberText, RealFromTextFollowsTheSeparator) {
-    model::SetDecimalSeparator('.');
-    EXPECT_EQ(RealFromText("1.5"), 1.5L);
-    EXPECT_EQ(ErrorOf(RealFromText, "1,5"), RealMessage("1,5"));
-    model::SetDecimalSeparator(',');
-    EXPECT_EQ(RealFromText("1,5"), 1.5L);
-    EXPECT_EQ(ErrorOf(RealFromText, "1.5"), RealMessage("1.5"));
+TEST(NumberText, RealFromTextFollowsTheSeparator) {
+    EXPECT_EQ(RealFromText("1.5", kPoint), 1.5L);
+    EXPECT_EQ(ErrorOf(ReadWith(kPoint), "1,5"), RealMessage("1,5"));
+    EXPECT_EQ(RealFromText("1,5", kComma), 1.5L);
+    EXPECT_EQ(ErrorOf(ReadWith(kComma), "1.5"), RealMessage("1.5"));
 }
 
-TEST_F(NumberText, RealFromTextAtTheEndsOfTheRange) {
+TEST(NumberText, RealFromTextAtTheEndsOfTheRange) {
     // A mantissa that overflows fails whatever the exponent would have made of it.
     const std::string huge = "1" + std::string(4940, '0');
-    EXPECT_EQ(ErrorOf(RealFromText, huge + "e-4999"), RealMessage(huge + "e-4999"));
+    EXPECT_EQ(ErrorOf(ReadWith(kPoint), huge + "e-4999"), RealMessage(huge + "e-4999"));
     // A scale of 10^-5120 or below gives zero, negative zero after "-".
     const std::string tiny = "." + std::string(5120, '0') + "1";
-    ExpectReals({{tiny, 0.0L}, {"-" + tiny, -0.0L}});
+    ExpectReals({{tiny, 0.0L}, {"-" + tiny, -0.0L}}, kPoint);
     // Below the normal range the value becomes subnormal without failing.
-    const long double subnormal = RealFromText("1e-4940");
+    const long double subnormal = RealFromText("1e-4940", kPoint);
     EXPECT_EQ(std::fpclassify(subnormal), FP_SUBNORMAL);
     // 2^64 - 1 is the last integer N holds exactly; 2^64 + 1 lies halfway and rounds to even.
     ExpectReals(
-        {{"18446744073709551615", 0xFFFFFFFFFFFFFFFFp0L}, {"18446744073709551617", 0x1p64L}});
+        {{"18446744073709551615", 0xFFFFFFFFFFFFFFFFp0L}, {"18446744073709551617", 0x1p64L}},
+        kPoint);
 }
 
-TEST_F(NumberText, RealToTextWithComma) {
-    model::SetDecimalSeparator(',');
-
+TEST(NumberText, RealToTextWithComma) {
     const struct {
         double value;
         std::string_view want;
@@ -248,16 +245,16 @@ TEST_F(NumberText, RealToTextWithComma) {
 
     for (const auto &c : cases) {
         SCOPED_TRACE(c.want);
-        EXPECT_EQ(RealToText(c.value), c.want);
+        EXPECT_EQ(RealToText(c.value, kComma), c.want);
     }
 }
 
-TEST_F(NumberText, RealToTextWithPoint) {
+TEST(NumberText, RealToTextWithPoint) {
     EXPECT_EQ(RealToText(0.5), "0.5");
     EXPECT_EQ(RealToText(1.5e-7), "1.5E-7");
 }
 
-TEST_F(NumberText, RealToTextOfExtendedValues) {
+TEST(NumberText, RealToTextOfExtendedValues) {
     const struct {
         long double value;
         std::string_view want;
@@ -276,10 +273,9 @@ TEST_F(NumberText, RealToTextOfExtendedValues) {
         {1e-4L, "0,0001"},
     };
 
-    model::SetDecimalSeparator(',');
     for (const auto &c : cases) {
         SCOPED_TRACE(c.want);
-        EXPECT_EQ(RealToText(c.value), c.want);
+        EXPECT_EQ(RealToText(c.value, kComma), c.want);
     }
 }
 
