@@ -1,7 +1,7 @@
 #include "app/program.h"
 
 #include "app/decimal_separator.h"
-#include "app/error_boxes.h"
+#include "app/error_reports.h"
 #include "app/window_flow.h"
 #include "windows/Unit5.h"
 #include "windows/app_icon.h"
@@ -19,7 +19,7 @@ int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
     const auto *format = new RegionalNumberFormat(application);
     // The title names the program's task-bar entry; it is not set as the display name, which
     // Qt would append to every window's own caption.
-    application.setApplicationName(windows::ToQString(kApplicationTitle));
+    application.setApplicationName(windows::ToQString(windows::kApplicationTitle));
     application.setWindowIcon(windows::AppIcon());
     // Lets the desktop match the windows to the installed menu entry and its icon.
     application.setDesktopFileName(QStringLiteral("org.example.leontief"));
@@ -29,7 +29,7 @@ int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
     auto splash = std::make_unique<windows::TForm5>(splashTime);
     splash->show();
     splash->repaint();
-    while (splash->Timer1->isActive()) {
+    while (!splash->TimeIsUp()) {
         application.processEvents(QEventLoop::WaitForMoreEvents);
     }
 

@@ -1,6 +1,6 @@
 #include "app/step_guard.h"
 
-#include "app/error_boxes.h"
+#include "app/error_reports.h"
 
 #include <exception>
 

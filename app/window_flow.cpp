@@ -1,6 +1,6 @@
 #include "app/window_flow.h"
 
-#include "app/error_boxes.h"
+#include "app/error_reports.h"
 #include "app/step_guard.h"
 #include "model/final_product.h"
 #include "model/number_text.h"

@@ -9,7 +9,7 @@
 // its window is on screen and has had time to paint.
 #include "app/count_prompt.h"
 #include "app/decimal_separator.h"
-#include "app/error_box.h"
+#include "app/error_dialog.h"
 #include "app/program.h"
 #include "model/number_text.h"
 #include "windows/Unit1.h"
@@ -170,7 +170,7 @@ class ScriptedUser : public QObject {
 
   private:
     void Poll() {
-        if (auto *error = Shown<app::ErrorBox>()) {
+        if (auto *error = Shown<app::ErrorDialog>()) {
             std::fprintf(stderr, "cycle_driver: error box: %s\n",
                          error->message().toUtf8().constData());
             Fail("the cycle met an error box");

@@ -1,6 +1,7 @@
 #include "windows/Unit1.h"
 
 #include "model/sector_count.h"
+#include "windows/application_title.h"
 #include "windows/bevel_panel.h"
 #include "windows/design_scale.h"
 #include "windows/framed_caption.h"
@@ -48,7 +49,6 @@ constexpr GridDesign kTable{6, 5, 50, 24};
 constexpr GridDesign kRowNames{1, 2, 64, 24};
 constexpr GridDesign kColumnNames{2, 1, 64, 15};
 
-constexpr char kCaption[] = "Модель Леонтьева многоотраслевой экономики";
 constexpr char kFontFamily[] = "Times New Roman";
 constexpr int kWindowFontPixels = 13;
 constexpr int kTableFontPixels = 17;
@@ -87,7 +87,7 @@ TForm1::TForm1(QWidget *parent)
       StaticText4(new FramedCaption(ToQString("Валовый продукт Xi"), Panel1)),
       Panel2(new PanelButton(ToQString("Расчет"), Panel1)),
       Panel3(new PanelButton(ToQString("Выход"), Panel1)) {
-    setWindowTitle(ToQString(kCaption));
+    setWindowTitle(ToQString(kApplicationTitle));
     setFont(DesignFont(kWindowFontPixels));
     // The menu keeps the desktop's menu font, as menus do, rather than the window's.
     MainMenu1->setFont(QApplication::font(MainMenu1));

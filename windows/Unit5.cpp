@@ -1,5 +1,6 @@
 #include "windows/Unit5.h"
 
+#include "windows/application_title.h"
 #include "windows/design_scale.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
@@ -22,9 +23,6 @@ constexpr QRect kImage1{0, 0, 601, 353};
 constexpr char kFontFamily[] = "Liberation Sans";
 constexpr int kFontPixels = 11;
 
-// The window has no title bar, but the task bar names it by its title: the application title.
-constexpr char kTitle[] = "Модель Леонтьева многоотраслевой экономики";
-
 // The splash picture for a screen of `ratio` device pixels per pixel: from a ratio above 1 on,
 // the one drawn at twice the size, shown at the size of the other.
 QPixmap SplashPicture(qreal ratio) {
@@ -41,7 +39,7 @@ QPixmap SplashPicture(qreal ratio) {
 TForm5::TForm5(std::chrono::milliseconds interval, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Image1(new QLabel(this)),
       Timer1(new QTimer(this)) {
-    setWindowTitle(ToQString(kTitle));
+    setWindowTitle(ToQString(kApplicationTitle));
     setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
@@ -56,6 +54,8 @@ TForm5::TForm5(std::chrono::milliseconds interval, QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &TForm5::Timer1Timer);
     Timer1->start();
 }
+
+bool TForm5::TimeIsUp() const { return !Timer1->isActive(); }
 
 void TForm5::Timer1Timer() { Timer1->stop(); }
 

@@ -21,10 +21,13 @@ class TForm5 : public QWidget {
     explicit TForm5(std::chrono::milliseconds interval = kSplashInterval,
                     QWidget *parent = nullptr);
 
+    // True once the splash has been on screen for its time: the first tick of Timer1 has
+    // disabled it, and start-up goes on.
+    bool TimeIsUp() const;
+
     QLabel *const Image1;
     QTimer *const Timer1;
 
-    // The first tick disables the timer: start-up goes on once it is no longer active.
     void Timer1Timer();
 };
 

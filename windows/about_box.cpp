@@ -1,6 +1,7 @@
 #include "windows/about_box.h"
 
 #include "windows/app_icon.h"
+#include "windows/application_title.h"
 #include "windows/qt_text.h"
 
 #include <QDialogButtonBox>
@@ -27,7 +28,7 @@ QString AboutAdditionalText() {
 
 AboutBox::AboutBox(QWidget *owner)
     : QDialog(owner), iconLabel_(new QLabel(this)),
-      applicationLabel_(new QLabel(ToQString(kAboutApplicationText), this)),
+      applicationLabel_(new QLabel(ToQString(kApplicationTitle), this)),
       additionalLabel_(new QLabel(AboutAdditionalText(), this)), okButton_(nullptr) {
     setWindowTitle(ToQString(kTitle));
     setWindowIcon(AppIcon());

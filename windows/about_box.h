@@ -14,8 +14,6 @@ namespace windows {
 inline constexpr char kAuthorCredit[] = "команда проекта «Модель Леонтьева»";
 inline constexpr char kWebPage[] = "https://example.org/leontief (адрес-заглушка)";
 
-inline constexpr char kAboutApplicationText[] = "Модель Леонтьева многоотраслевой экономики";
-
 // "Автор: " and the credit, then the web page address, one per line.
 QString AboutAdditionalText();
 

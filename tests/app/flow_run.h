@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/count_prompt.h"
-#include "app/error_box.h"
-#include "app/error_boxes.h"
+#include "app/error_dialog.h"
+#include "app/error_reports.h"
 #include "app/window_flow.h"
 #include "model/number_text.h"
 #include "windows/Unit1.h"
@@ -35,14 +35,14 @@ struct ShownBox {
     bool operator==(const ShownBox &) const = default;
 };
 
-inline const QString kTitle = windows::ToQString(app::kApplicationTitle);
+inline const QString kTitle = windows::ToQString(windows::kApplicationTitle);
 inline const QString kError = windows::ToQString(app::kErrorCaption);
 
 // Records every error box instead of showing it, for as long as it lives.
 class RecordedBoxes {
   public:
     RecordedBoxes()
-        : previous_(app::SetBoxPresenter([this](app::ErrorBox &box) {
+        : previous_(app::SetBoxPresenter([this](app::ErrorDialog &box) {
               boxes.push_back({box.windowTitle(), box.message()});
           })) {}
 

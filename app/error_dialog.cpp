@@ -1,4 +1,4 @@
-#include "app/error_box.h"
+#include "app/error_dialog.h"
 
 #include "windows/window_frame.h"
 
@@ -67,7 +67,7 @@ int HalfScreenWidth() { return QGuiApplication::primaryScreen()->geometry().widt
 
 } // namespace
 
-ErrorBox::ErrorBox(const QString &caption, const QString &message, QWidget *parent)
+ErrorDialog::ErrorDialog(const QString &caption, const QString &message, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       Icon(new QLabel(this)), Text(new WrappedText(message, HalfScreenWidth(), this)),
@@ -80,7 +80,7 @@ ErrorBox::ErrorBox(const QString &caption, const QString &message, QWidget *pare
                         .pixmap(iconSize, iconSize));
     OkButton->setDefault(true);
     OkButton->setMinimumWidth(kButtonWidth);
-    connect(OkButton, &QPushButton::clicked, this, &ErrorBox::accept);
+    connect(OkButton, &QPushButton::clicked, this, &ErrorDialog::accept);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -94,6 +94,6 @@ ErrorBox::ErrorBox(const QString &caption, const QString &message, QWidget *pare
     windows::CentreOnFirstShowing(*this);
 }
 
-void ErrorBox::reject() { OkButton->click(); }
+void ErrorDialog::reject() { OkButton->click(); }
 
 } // namespace app

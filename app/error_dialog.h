@@ -12,11 +12,11 @@ class QPushButton;
 
 namespace app {
 
-class ErrorBox : public QDialog {
+class ErrorDialog : public QDialog {
     Q_OBJECT
 
   public:
-    ErrorBox(const QString &caption, const QString &message, QWidget *parent = nullptr);
+    ErrorDialog(const QString &caption, const QString &message, QWidget *parent = nullptr);
 
     QString message() const { return m_message; }
 

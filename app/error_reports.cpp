@@ -1,4 +1,4 @@
-#include "app/error_boxes.h"
+#include "app/error_reports.h"
 
 #include "windows/qt_text.h"
 
@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-void PresentModally(ErrorBox &box) { box.exec(); }
+void PresentModally(ErrorDialog &box) { box.exec(); }
 
 BoxPresenter &Presenter() {
     static BoxPresenter presenter = PresentModally;
@@ -16,7 +16,7 @@ BoxPresenter &Presenter() {
 }
 
 void Show(std::string_view caption, std::string_view text) {
-    ErrorBox box(windows::ToQString(caption), windows::ToQString(text));
+    ErrorDialog box(windows::ToQString(caption), windows::ToQString(text));
     Presenter()(box);
 }
 
@@ -38,7 +38,7 @@ BoxPresenter SetBoxPresenter(BoxPresenter presenter) {
 void ShowErrorMessage(std::string_view text) { Show(kErrorCaption, text); }
 
 void ShowDefaultError(std::string_view message) {
-    Show(kApplicationTitle, WithFinalPeriod(message));
+    Show(windows::kApplicationTitle, WithFinalPeriod(message));
 }
 
 } // namespace app

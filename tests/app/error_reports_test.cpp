@@ -1,6 +1,6 @@
 // The error message box, the default error box with its period rule, and the step guard that
 // turns an escaping failure into the default error box.
-#include "app/error_boxes.h"
+#include "app/error_reports.h"
 #include "app/step_guard.h"
 #include "model/number_text.h"
 #include "windows/qt_text.h"
@@ -30,7 +30,7 @@ struct ShownBox {
 class RecordedBoxes {
   public:
     RecordedBoxes()
-        : m_previous(app::SetBoxPresenter([this](app::ErrorBox &box) {
+        : m_previous(app::SetBoxPresenter([this](app::ErrorDialog &box) {
               boxes.push_back({box.windowTitle(), box.message()});
           })) {}
 
@@ -42,7 +42,7 @@ class RecordedBoxes {
     app::BoxPresenter m_previous;
 };
 
-const QString kTitle = windows::ToQString(app::kApplicationTitle);
+const QString kTitle = windows::ToQString(windows::kApplicationTitle);
 
 } // namespace
 
@@ -113,7 +113,7 @@ class ErrorBoxesTest : public QObject {
     }
 
     void boxHasTheErrorIconAndOneOkButton() {
-        app::ErrorBox box("Error", "Ошибка ввода");
+        app::ErrorDialog box("Error", "Ошибка ввода");
         QVERIFY(!box.Icon->pixmap().isNull());
         const auto buttons = box.findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 1);
@@ -135,7 +135,7 @@ class ErrorBoxesTest : public QObject {
 
     void everyWayOutPressesOk() {
         QFETCH(int, key);
-        app::ErrorBox box("Error", "Ошибка ввода");
+        app::ErrorDialog box("Error", "Ошибка ввода");
         QSignalSpy pressed(box.OkButton, &QPushButton::clicked);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -158,7 +158,7 @@ class ErrorBoxesTest : public QObject {
 
     void messageWrapsAtHalfTheScreenWidth() {
         QFETCH(QString, message);
-        app::ErrorBox box("Error", message);
+        app::ErrorDialog box("Error", message);
         const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
         const int line = box.Text->fontMetrics().height();
         QVERIFY2(box.Text->width() <= half, qPrintable(QString::number(box.Text->width())));
@@ -167,7 +167,7 @@ class ErrorBoxesTest : public QObject {
     }
 
     void shortMessageKeepsOneLine() {
-        app::ErrorBox box("Error", "Ошибка ввода");
+        app::ErrorDialog box("Error", "Ошибка ввода");
         QCOMPARE(box.Text->height(), box.Text->fontMetrics().height());
         const QFontMetricsF metrics(box.Text->font());
         QCOMPARE(box.Text->width(), qCeil(metrics.horizontalAdvance("Ошибка ввода")));
@@ -182,7 +182,7 @@ class ErrorBoxesTest : public QObject {
             QWidget *modal = QApplication::activeModalWidget();
             if (modal == nullptr)
                 return;
-            shown = qobject_cast<app::ErrorBox *>(modal) != nullptr;
+            shown = qobject_cast<app::ErrorDialog *>(modal) != nullptr;
             placed = modal->frameGeometry();
             caption = modal->windowTitle();
             QTest::keyClick(modal, Qt::Key_Escape);
@@ -231,4 +231,4 @@ class ErrorBoxesTest : public QObject {
 };
 
 QTEST_MAIN(ErrorBoxesTest)
-#include "error_boxes_test.moc"
+#include "error_reports_test.moc"

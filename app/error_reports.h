@@ -10,7 +10,8 @@
 // SetBoxPresenter, to read the box instead of waiting for a person to press "OK".
 #pragma once
 
-#include "app/error_box.h"
+#include "app/error_dialog.h"
+#include "windows/application_title.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +19,6 @@
 
 namespace app {
 
-inline constexpr std::string_view kApplicationTitle = "Модель Леонтьева многоотраслевой экономики";
 inline constexpr std::string_view kErrorCaption = "Error";
 
 // The message with a period appended when its last character sorts after ".". Texts are UTF-8:
@@ -27,7 +27,7 @@ inline constexpr std::string_view kErrorCaption = "Error";
 std::string WithFinalPeriod(std::string_view message);
 
 // Shows a built box. The default runs it modally, centred on the screen, until "OK".
-using BoxPresenter = std::function<void(ErrorBox &box)>;
+using BoxPresenter = std::function<void(ErrorDialog &box)>;
 
 // Replaces the presenter (an empty one restores the default) and returns the one before.
 BoxPresenter SetBoxPresenter(BoxPresenter presenter);
