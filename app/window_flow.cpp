@@ -10,11 +10,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/about_box.h"
-#include "windows/bevel_panel.h"
-#include "windows/palette.h"
-#include "windows/panel_button.h"
 #include "windows/qt_text.h"
-#include "windows/string_grid.h"
 
 #include <optional>
 #include <variant>
@@ -47,27 +43,27 @@ void WindowFlow::ConnectStep(Sender *sender, Signal signal, void (WindowFlow::*s
 }
 
 void WindowFlow::CreateWindows() {
-    form2_ = std::make_unique<windows::TForm2>();
-    form3_ = std::make_unique<windows::TForm3>();
-    form1_ = std::make_unique<windows::TForm1>();
-    form4_ = std::make_unique<windows::TForm4>();
+    namesDialog_ = std::make_unique<windows::TForm2>();
+    resultsWindow_ = std::make_unique<windows::TForm3>();
+    mainWindow_ = std::make_unique<windows::TForm1>();
+    helpWindow_ = std::make_unique<windows::TForm4>();
 
     // A computation that fails into the default error box ends inside the click that ran it,
     // so "Расчет" keeps its pressed look until it is pressed and released again.
-    connect(form1_.get(), &windows::TForm1::computeRequested, this, [this] {
+    connect(mainWindow_.get(), &windows::TForm1::computeRequested, this, [this] {
         if (!RunStep([this] { Compute(); })) {
-            form1_->Panel2->abandonRelease();
+            mainWindow_->KeepComputePressed();
         }
     });
-    ConnectStep(form1_.get(), &windows::TForm1::newTableRequested, &WindowFlow::NewTable);
-    ConnectStep(form1_.get(), &windows::TForm1::helpRequested, &WindowFlow::Help);
-    ConnectStep(form1_.get(), &windows::TForm1::aboutRequested, &WindowFlow::About);
-    ConnectStep(form1_.get(), &windows::TForm1::showing, &WindowFlow::MainShowStep);
-    ConnectStep(form1_.get(), &windows::TForm1::closing, &WindowFlow::MainCloseStep);
-    ConnectStep(form2_.get(), &windows::TForm2::confirmed, &WindowFlow::NamesConfirmed);
-    ConnectStep(form2_.get(), &windows::TForm2::closed, &WindowFlow::NamesCloseStep);
-    ConnectStep(form3_.get(), &windows::TForm3::backRequested, &WindowFlow::BackToTable);
-    ConnectStep(form3_.get(), &windows::TForm3::closedByUser, &WindowFlow::BackToTable);
+    ConnectStep(mainWindow_.get(), &windows::TForm1::newTableRequested, &WindowFlow::NewTable);
+    ConnectStep(mainWindow_.get(), &windows::TForm1::helpRequested, &WindowFlow::Help);
+    ConnectStep(mainWindow_.get(), &windows::TForm1::aboutRequested, &WindowFlow::About);
+    ConnectStep(mainWindow_.get(), &windows::TForm1::showing, &WindowFlow::MainShowStep);
+    ConnectStep(mainWindow_.get(), &windows::TForm1::closing, &WindowFlow::MainCloseStep);
+    ConnectStep(namesDialog_.get(), &windows::TForm2::confirmed, &WindowFlow::NamesConfirmed);
+    ConnectStep(namesDialog_.get(), &windows::TForm2::closed, &WindowFlow::NamesCloseStep);
+    ConnectStep(resultsWindow_.get(), &windows::TForm3::backRequested, &WindowFlow::BackToTable);
+    ConnectStep(resultsWindow_.get(), &windows::TForm3::closedByUser, &WindowFlow::BackToTable);
 
     RunStep([this] { StartUpSteps(); });
 }
@@ -81,30 +77,36 @@ CountAnswer WindowFlow::AskSectorCount() {
     return answer;
 }
 
-void WindowFlow::StartUpSteps() {
-    form3_->setColor(windows::kWindowBackground);
-    form2_->setColor(windows::kWindowBackground);
-    form3_->Panel3->setColor(windows::kButtonColour);
-    form2_->Panel1->setColor(windows::kHeadingColour);
+std::optional<int> WindowFlow::SectorCount() const {
     try {
-        form1_->Panel1->hide();
+        return model::AcceptCount(true, sectorCountText_);
+    } catch (const model::EConvertError &) {
+        return std::nullopt; // the main window's show step reports it
+    }
+}
+
+void WindowFlow::StartUpSteps() {
+    resultsWindow_->ApplyRunTimeColours();
+    namesDialog_->ApplyRunTimeColours();
+    try {
+        mainWindow_->SetTableShown(false);
         const CountAnswer answer = AskSectorCount();
         if (const auto n = model::AcceptCount(answer.confirmed, answer.text)) {
-            form1_->ApplyLayout(*n);
-            form2_->ShowFields(*n);
+            mainWindow_->ApplyLayout(*n);
+            namesDialog_->ShowFields(*n);
         }
     } catch (const model::EConvertError &) {
         ShowErrorMessage(kInputErrorText);
     }
-    form2_->Panel1->show();
-    ShowWindow(*form2_);
+    namesDialog_->ShowFieldPanel();
+    ShowWindow(*namesDialog_);
 }
 
 void WindowFlow::NewTable() {
     const std::string previousCountText = sectorCountText_;
-    const bool tableWasShown = !form1_->Panel1->isHidden();
-    form1_->hide();
-    form1_->Panel1->hide();
+    const bool tableWasShown = mainWindow_->IsTableShown();
+    mainWindow_->hide();
+    mainWindow_->SetTableShown(false);
     const CountAnswer answer = AskSectorCount();
     std::optional<int> n;
     try {
@@ -115,73 +117,66 @@ void WindowFlow::NewTable() {
     if (!n) {
         // Nothing is lost: the table comes back as it was.
         sectorCountText_ = previousCountText;
-        form1_->Panel1->setVisible(tableWasShown);
-        ShowWindow(*form1_);
+        mainWindow_->SetTableShown(tableWasShown);
+        ShowWindow(*mainWindow_);
         return;
     }
-    form1_->ApplyLayout(*n);
-    form2_->ShowFields(*n);
-    form1_->EmptyNewTable(*n);
-    ShowWindow(*form2_);
+    mainWindow_->ApplyLayout(*n);
+    namesDialog_->ShowFields(*n);
+    mainWindow_->EmptyNewTable(*n);
+    ShowWindow(*namesDialog_);
 }
 
 void WindowFlow::NamesConfirmed() {
-    ShowWindow(*form1_); // its show step copies the names while the fields still hold them
-    form2_->ClearFields();
-    form2_->hide();
+    if (const auto n = SectorCount()) {
+        mainWindow_->SetSectorNames(namesDialog_->Names(*n));
+    }
+    ShowWindow(*mainWindow_);
+    namesDialog_->ClearFields();
+    namesDialog_->hide();
 }
 
 void WindowFlow::MainShowStep() {
-    const int n = model::IntegerFromText(sectorCountText_);
-    if (model::IsSectorCount(n)) {
-        const bool namesEntered = form2_->isVisible();
-        for (int i = 0; i < n; ++i) {
-            const QString name =
-                namesEntered ? form2_->SectorName(i) : form1_->StringGrid3->cell(0, i);
-            form1_->StringGrid3->setCell(0, i, name);
-            form1_->StringGrid2->setCell(i, 0, name);
-        }
-        for (int i = 0; i < n; ++i) {
-            form3_->StringGrid1->setCell(0, i, form1_->StringGrid3->cell(0, i));
-        }
-    }
-    form1_->Panel1->show();
+    // A sector count text that is no integer fails here, into the default error box, and the
+    // table panel keeps its state.
+    model::IntegerFromText(sectorCountText_);
+    mainWindow_->SetTableShown(true);
 }
 
 void WindowFlow::Compute() {
     const int n = model::IntegerFromText(sectorCountText_);
-    const windows::StringGrid &table = *form1_->StringGrid1;
+    const windows::TForm1 &table = *mainWindow_;
     const auto result = model::ComputeFinalProduct(
-        n, [&table](int column, int row) { return ToUtf8(table.cell(column, row)); }, format_());
+        n, [&table](int column, int row) { return ToUtf8(table.TableCell(column, row)); },
+        format_());
     if (const auto *error = std::get_if<model::InputError>(&result)) {
         ShowErrorMessage(model::InputErrorMessage(*error));
         return;
     }
-    const auto &texts = std::get<std::vector<std::string>>(result);
-    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-        form3_->StringGrid1->setCell(1, i, ToQString(texts[static_cast<std::size_t>(i)]));
+    QStringList values;
+    for (const std::string &text : std::get<std::vector<std::string>>(result)) {
+        values << ToQString(text);
     }
-    ShowWindow(*form3_);
-    form1_->hide();
+    resultsWindow_->ShowResults(mainWindow_->SectorNames(n), values);
+    ShowWindow(*resultsWindow_);
+    mainWindow_->hide();
 }
 
 void WindowFlow::BackToTable() {
-    // The results window empties its grid as it hides; the table's show step then puts the
-    // names back into its first column for the next computation.
-    form3_->hide();
-    ShowWindow(*form1_);
+    ShowWindow(*mainWindow_);
+    resultsWindow_->hide(); // its hide step empties its grid
 }
 
-void WindowFlow::MainCloseStep() { form2_->close(); }
+void WindowFlow::MainCloseStep() { namesDialog_->close(); }
 
 void WindowFlow::NamesCloseStep() {
-    form1_->Panel1->show();
-    ShowWindow(*form1_);
+    mainWindow_->SetTableShown(true);
+    ShowWindow(*mainWindow_);
     emit finished();
 }
 
-void WindowFlow::Help() { form4_->ShowHelp(); }
+void WindowFlow::Help() { helpWindow_->ShowHelp(); }
 
-void WindowFlow::About() { windows::ShowAboutBox(form1_.get()); }
+void WindowFlow::About() { windows::ShowAboutBox(mainWindow_.get()); }
 
 } // namespace app

@@ -5,10 +5,14 @@
 // The grids are the data store: names, coefficients, gross outputs and results live only as
 // cell texts, and the sector count text is converted again at every use.
 //
+// The flow speaks to each window through its role (the main window's sector names and table,
+// the names dialog's fields, the final product window's results), never to its controls. Data
+// moves in one named step: confirmed names go once from the names dialog to the table's
+// headings, and "Расчет" gives the final product window the names and the results together.
+//
 // Where the steps would lose the user's work or leave no window on screen, the flow keeps it:
-// - the names survive a computation: while the names dialog is on screen the show step takes
-//   the names from its fields, otherwise from the table's own row headings, so coming back
-//   from the results keeps the headings and the next results show the names again;
+// - the names survive a computation: they live in the table's headings, and every computation
+//   takes them from there;
 // - a refused or failed new-table prompt puts the sector count text back and brings the main
 //   window back as it was, its table panel shown or hidden as before (a non-integer answer
 //   first shows its conversion message);
@@ -23,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace windows {
@@ -51,13 +56,13 @@ class WindowFlow : public QObject {
     // count prompt, then the names dialog on screen.
     void CreateWindows();
 
-    windows::TForm1 *Form1() const { return form1_.get(); }
+    windows::TForm1 *MainWindow() const { return mainWindow_.get(); }
 
-    windows::TForm2 *Form2() const { return form2_.get(); }
+    windows::TForm2 *NamesDialog() const { return namesDialog_.get(); }
 
-    windows::TForm3 *Form3() const { return form3_.get(); }
+    windows::TForm3 *ResultsWindow() const { return resultsWindow_.get(); }
 
-    windows::TForm4 *Form4() const { return form4_.get(); }
+    windows::TForm4 *HelpWindow() const { return helpWindow_.get(); }
 
     const std::string &SectorCountText() const { return sectorCountText_; }
 
@@ -80,6 +85,9 @@ class WindowFlow : public QObject {
     // The answer of the count prompt opened with "2"; the sector count text keeps an answer
     // confirmed with OK.
     CountAnswer AskSectorCount();
+    // The sector count n the sector count text gives, nothing when it is no integer or lies
+    // outside 2 .. 5.
+    std::optional<int> SectorCount() const;
     // Connects a window's command to a step run through the guard.
     template <typename Sender, typename Signal>
     void ConnectStep(Sender *sender, Signal signal, void (WindowFlow::*step)());
@@ -87,10 +95,14 @@ class WindowFlow : public QObject {
     NumberFormatSource format_;
     CountPrompt prompt_;
     std::string sectorCountText_;
-    std::unique_ptr<windows::TForm2> form2_;
-    std::unique_ptr<windows::TForm3> form3_;
-    std::unique_ptr<windows::TForm1> form1_;
-    std::unique_ptr<windows::TForm4> form4_;
+    // The windows in the order start-up creates them: the names dialog first, as the window
+    // that ends the program, then the final product window, the main window (whose creation
+    // ends with the start-up steps, which use the two before it) and the help window. They are
+    // destroyed in the reverse order, so no window outlives one made before it.
+    std::unique_ptr<windows::TForm2> namesDialog_;
+    std::unique_ptr<windows::TForm3> resultsWindow_;
+    std::unique_ptr<windows::TForm1> mainWindow_;
+    std::unique_ptr<windows::TForm4> helpWindow_;
 };
 
 } // namespace app

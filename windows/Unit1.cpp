@@ -160,7 +160,7 @@ TForm1::TForm1(QWidget *parent)
 }
 
 void TForm1::ApplyLayout(int n) {
-    const model::TableLayout layout = model::LayoutFor(n);
+    const TableLayout layout = LayoutFor(n);
     StaticText3->resize(layout.staticText3Width, StaticText3->height());
     StringGrid2->resize(layout.stringGrid2Width, StringGrid2->height());
     StringGrid2->setColCount(layout.stringGrid2ColCount);
@@ -182,6 +182,28 @@ void TForm1::EmptyNewTable(int n) {
         }
     }
 }
+
+QStringList TForm1::SectorNames(int n) const {
+    QStringList names;
+    for (int i = 0; i < n; ++i)
+        names << StringGrid3->cell(0, i);
+    return names;
+}
+
+void TForm1::SetSectorNames(const QStringList &names) {
+    for (int i = 0; i < names.size(); ++i) {
+        StringGrid3->setCell(0, i, names[i]);
+        StringGrid2->setCell(i, 0, names[i]);
+    }
+}
+
+bool TForm1::IsTableShown() const { return !Panel1->isHidden(); }
+
+void TForm1::SetTableShown(bool shown) { Panel1->setVisible(shown); }
+
+QString TForm1::TableCell(int column, int row) const { return StringGrid1->cell(column, row); }
+
+void TForm1::KeepComputePressed() { Panel2->abandonRelease(); }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // Each time the table panel is made visible after being hidden, the table takes the focus.

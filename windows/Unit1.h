@@ -5,15 +5,58 @@
 // window flow: computing, a new table, help, About, and the show and close steps. Building it
 // runs its creation step (the grids cleaned, the run-time colours set); the start-up steps
 // that follow are the flow's, run by whoever builds the window once it exists.
+//
+// To the rest of the program it is a role: the sector names of its headings, whether its
+// table is shown, the cell texts a computation reads, the layout for n sectors. Nothing
+// outside names its controls; they stay public under their design names for the tests.
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 class QAction;
 class QMenu;
 class QMenuBar;
 
 namespace windows {
+
+// The sizes and counts of the table's headings, captions and grid for n sectors, in the order
+// the window applies them. One grid column spans 65 pixels and one grid row 25 in these sizes,
+// and they are set as they are, never through the design scale.
+struct TableLayout {
+    int staticText3Width; // "Потребление Aij" spans the coefficient columns
+    int stringGrid2Width; // column headings
+    int stringGrid2ColCount;
+    int staticText4Left;   // "Валовый продукт Xi" stands right of the coefficients
+    int staticText2Height; // "Произ- водство" spans the rows
+    int stringGrid3Height; // row headings
+    int stringGrid3RowCount;
+    int stringGrid1Height; // the table: n coefficient columns and the gross output column
+    int stringGrid1Width;
+    int stringGrid1ColCount;
+    int stringGrid1RowCount;
+
+    bool operator==(const TableLayout &) const = default;
+};
+
+// The layout for a count n in 2 .. 5.
+constexpr TableLayout LayoutFor(int n) {
+    constexpr int column = 65;
+    constexpr int row = 25;
+    return TableLayout{
+        .staticText3Width = column * n,
+        .stringGrid2Width = column * n,
+        .stringGrid2ColCount = n,
+        .staticText4Left = 138 + column * n,
+        .staticText2Height = row * n,
+        .stringGrid3Height = row * n,
+        .stringGrid3RowCount = n,
+        .stringGrid1Height = row * n,
+        .stringGrid1Width = column * (n + 1),
+        .stringGrid1ColCount = n + 1,
+        .stringGrid1RowCount = n,
+    };
+}
 
 class BevelPanel;
 class FramedCaption;
@@ -26,12 +69,31 @@ class TForm1 : public QMainWindow {
   public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // Sizes and counts of the headings, captions and table for a table of n sectors (2 … 5),
-    // set as they are, never through the design scale.
+    // Applies LayoutFor(n), for a table of n sectors (2 … 5).
     void ApplyLayout(int n);
 
     // Empties the table's cells for n sectors, column by column.
     void EmptyNewTable(int n);
+
+    // The names of the first n sectors as the row headings show them.
+    QStringList SectorNames(int n) const;
+
+    // Puts each name into its sector's row heading and then its column heading, in turn.
+    void SetSectorNames(const QStringList &names);
+
+    // Whether the table panel, with every control of the window, is on screen. Each time it
+    // is shown after being hidden the table takes the focus.
+    bool IsTableShown() const;
+
+    void SetTableShown(bool shown);
+
+    // The text of the table's cell (column, row) as typed so far, also while its editor is
+    // open: column j < n holds a_ij, column n the gross output x_i.
+    QString TableCell(int column, int row) const;
+
+    // "Расчет" keeps its pressed look after a computation that failed into the default error
+    // box, until it is pressed and released again.
+    void KeepComputePressed();
 
     QMenuBar *const MainMenu1;
     QMenu *const N1; // "Файл"

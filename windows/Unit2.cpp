@@ -4,6 +4,7 @@
 #include "windows/bevel.h"
 #include "windows/bevel_panel.h"
 #include "windows/design_scale.h"
+#include "windows/palette.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
 
@@ -115,6 +116,13 @@ void TForm2::setColor(const QColor &color) {
     setPalette(colours);
 }
 
+void TForm2::ApplyRunTimeColours() {
+    setColor(kWindowBackground);
+    Panel1->setColor(kHeadingColour);
+}
+
+void TForm2::ShowFieldPanel() { Panel1->show(); }
+
 void TForm2::ShowFields(int n) {
     for (int i = 0; i < std::min(n, kMaxFields); ++i)
         fields_[i]->show();
@@ -129,7 +137,12 @@ void TForm2::ClearFields() {
     }
 }
 
-QString TForm2::SectorName(int index) const { return fields_.at(index)->text(); }
+QStringList TForm2::Names(int n) const {
+    QStringList names;
+    for (int i = 0; i < std::min(n, kMaxFields); ++i)
+        names << fields_[i]->text();
+    return names;
+}
 
 // The OK button is the window's default button: Enter anywhere in it confirms. Esc, with no
 // cancel button, does nothing.

@@ -1,10 +1,13 @@
 // The names dialog: one name field per sector and the OK button. It is modeless and is the
 // program's main window in the platform's sense (the flow ends the program when it closes).
-// Its commands are announced as signals; the flow decides what they do.
+// Its commands are announced as signals; the flow decides what they do. To the rest of the
+// program it is a role: it shows fields for n sectors, gives their names and clears them;
+// nothing outside names its controls.
 #pragma once
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -30,14 +33,22 @@ class TForm2 : public QWidget {
     QColor color() const;
     void setColor(const QColor &color);
 
+    // The colours set at start-up: the window background, and the heading colour of the
+    // panel that holds the fields.
+    void ApplyRunTimeColours();
+
+    // Makes the panel of the fields visible.
+    void ShowFieldPanel();
+
     // Makes Edit1 … Edit<n> visible, in increasing number.
     void ShowFields(int n);
 
     // Hides and empties Edit1 … Edit5 in turn, each hidden before it is emptied.
     void ClearFields();
 
-    // The name of sector `index` (0 … 4): the text of field index + 1 exactly as typed.
-    QString SectorName(int index) const;
+    // The names of the first n sectors (n at most 5): the texts of Edit1 … Edit<n> exactly as
+    // typed, empty ones included.
+    QStringList Names(int n) const;
 
     Bevel *const Bevel1;
     QLabel *const Label1;

@@ -3,6 +3,7 @@
 #include "windows/bevel.h"
 #include "windows/cell_block_text.h"
 #include "windows/design_scale.h"
+#include "windows/palette.h"
 #include "windows/panel_button.h"
 #include "windows/qt_text.h"
 #include "windows/string_grid.h"
@@ -80,6 +81,18 @@ void TForm3::setColor(const QColor &color) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, color);
     setPalette(colours);
+}
+
+void TForm3::ApplyRunTimeColours() {
+    setColor(kWindowBackground);
+    Panel3->setColor(kButtonColour);
+}
+
+void TForm3::ShowResults(const QStringList &names, const QStringList &values) {
+    for (int row = 0; row < kRows; ++row) {
+        StringGrid1->setCell(0, row, names.value(row));
+        StringGrid1->setCell(1, row, values.value(row));
+    }
 }
 
 // The grid passes on the keys it has no use for, Ctrl+C among them.

@@ -1,9 +1,13 @@
 // The final product window: each sector's name beside its final product, and the panel
 // button "OK" that returns to the table. Its hide step empties the grid, so the results of a
 // computation are shown once. Ctrl+C copies the results as a spreadsheet takes them.
+//
+// To the rest of the program it is a role: it takes the results of a computation in one call
+// and announces "OK" and its close box; nothing outside names its controls.
 #pragma once
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -24,6 +28,13 @@ class TForm3 : public QWidget {
     QColor color() const;
 
     void setColor(const QColor &color);
+
+    // The colours set at start-up: the window background, and the button colour of "OK".
+    void ApplyRunTimeColours();
+
+    // Fills the grid with one row per sector, its name beside its final product; the rows
+    // below the last sector are left empty.
+    void ShowResults(const QStringList &names, const QStringList &values);
 
     Bevel *const Bevel1;
     QLabel *const Label1;

@@ -1,9 +1,11 @@
-// A bounded random walk through the whole program: a fixed number of random clicks, keys, texts
-// and prompt answers, from a fixed seed; each exit starts a new run. After every event: no
-// failure escaped, the only error boxes are the program's own, a working window is on screen
-// until an exit command ends the run, the cells of the main table changed only through editing
-// or an accepted new table, the headings only through the names dialog, and results stand
-// beside their names.
+// A bounded random walk through the whole program: a number of random clicks, keys, texts and
+// prompt answers from a seed (FLOW_RANDOM_EVENTS and FLOW_RANDOM_SEED, 2000 events from a fixed
+// seed unless they are set; the seed is printed so a failure can be replayed); each exit
+// starts a new run. After every event: no failure escaped, the only error boxes are the
+// program's own, a working window is on screen until an exit command ends the run, the cells
+// of the main table changed only through editing or an accepted new table, the headings only
+// through the names dialog, and every row of the final product window holds a result beside
+// its name for the sectors of the table and nothing below them (nothing at all while hidden).
 #include "flow_run.h"
 
 #include "model/sector_count.h"
@@ -21,8 +23,9 @@ using flow_test::FlowRun;
 
 namespace {
 
-constexpr std::uint32_t kSeed = 20240605;
-constexpr int kEvents = 2000;
+constexpr std::uint32_t kDefaultSeed = 20240605;
+constexpr int kDefaultEvents = 2000;
+constexpr int kResultRows = 5;
 // Wider and taller than the design-size table, so a write outside the counts shows too.
 constexpr int kWatchedColumns = 8;
 constexpr int kWatchedRows = 7;
@@ -200,6 +203,36 @@ QWidget &WindowOf(FlowRun &run, Action action) {
     }
 }
 
+// A whole number from the environment, or the default when the variable is unset or no
+// number.
+template <typename Number> Number FromEnvironment(const char *name, Number fallback) {
+    bool ok = false;
+    const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? static_cast<Number>(value) : fallback;
+}
+
+// Why the final product window's rows are not as they must be after an event, or nothing:
+// while it is shown, rows 0 .. n - 1 hold the names of the table's rows beside their results
+// and the rows below them are empty; while it is hidden, every row is empty.
+std::optional<QString> ResultRowsFault(FlowRun &run) {
+    const windows::StringGrid &grid = *run.form3().StringGrid1;
+    int filled = 0;
+    if (run.form3().isVisible()) {
+        filled = model::IntegerFromText(run.flow.SectorCountText());
+        for (int i = 0; i < filled; ++i) {
+            if (grid.cell(0, i) != run.form1().StringGrid3->cell(0, i))
+                return QString("row %1 shows a result without its name").arg(i);
+            if (grid.cell(1, i).isEmpty())
+                return QString("row %1 has no result").arg(i);
+        }
+    }
+    for (int i = filled; i < kResultRows; ++i) {
+        if (!grid.cell(0, i).isEmpty() || !grid.cell(1, i).isEmpty())
+            return QString("row %1 is not empty").arg(i);
+    }
+    return std::nullopt;
+}
+
 bool IsProgramsOwnBox(const flow_test::ShownBox &box) {
     static const QStringList messages = {
         QStringLiteral("Ошибка ввода"), QStringLiteral("Ошибка при вводе потребления/производства"),
@@ -226,7 +259,9 @@ class FlowRandomTest : public QObject {
     std::vector<Action> Available(FlowRun &run);
     void Perform(FlowRun &run, Action action);
 
-    RandomUser user_{kSeed};
+    const std::uint32_t seed_ = FromEnvironment("FLOW_RANDOM_SEED", kDefaultSeed);
+    const int events_ = FromEnvironment("FLOW_RANDOM_EVENTS", kDefaultEvents);
+    RandomUser user_{seed_};
     std::optional<app::CountAnswer> lastAnswer_;
 };
 
@@ -376,7 +411,8 @@ void FlowRandomTest::randomEvents() {
     int runs = 0;
     int results = 0;
     int newTables = 0;
-    for (int event = 0; event < kEvents; ++event) {
+    qInfo("FLOW_RANDOM_SEED=%u FLOW_RANDOM_EVENTS=%d", seed_, events_);
+    for (int event = 0; event < events_; ++event) {
         if (!run || run->finished > 0) {
             run.reset();
             run = std::make_unique<FlowRun>(user_.Chance(50) ? ',' : '.', user_.CountAnswer());
@@ -419,17 +455,12 @@ void FlowRandomTest::randomEvents() {
                      qPrintable(where + ": no working window on screen"));
         }
 
-        if (action == Action::Compute && run->form3().isVisible()) {
-            // The results stand beside the names of the table's rows.
-            ++results;
-            const int n = model::IntegerFromText(run->flow.SectorCountText());
-            for (int i = 0; i < n; ++i) {
-                QVERIFY2(run->form3().StringGrid1->cell(0, i) ==
-                             run->form1().StringGrid3->cell(0, i),
-                         qPrintable(where + ": a result without its name"));
-                QVERIFY2(!run->form3().StringGrid1->cell(1, i).isEmpty(), qPrintable(where));
-            }
+        if (run->finished == 0) {
+            const std::optional<QString> fault = ResultRowsFault(*run);
+            QVERIFY2(!fault, qPrintable(where + ": final product window: " + fault.value_or("")));
         }
+        if (action == Action::Compute && run->form3().isVisible())
+            ++results;
         if (IsEditing(action))
             continue;
         // Only names confirmed in the names dialog change the headings.
@@ -461,7 +492,7 @@ void FlowRandomTest::randomEvents() {
             }
         }
     }
-    qInfo("%d events in %d runs: %d results shown, %d new tables", kEvents, runs, results,
+    qInfo("%d events in %d runs: %d results shown, %d new tables", events_, runs, results,
           newTables);
 }
 

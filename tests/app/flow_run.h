@@ -82,13 +82,13 @@ class FlowRun {
         flow.CreateWindows();
     }
 
-    windows::TForm1 &form1() const { return *flow.Form1(); }
+    windows::TForm1 &form1() const { return *flow.MainWindow(); }
 
-    windows::TForm2 &form2() const { return *flow.Form2(); }
+    windows::TForm2 &form2() const { return *flow.NamesDialog(); }
 
-    windows::TForm3 &form3() const { return *flow.Form3(); }
+    windows::TForm3 &form3() const { return *flow.ResultsWindow(); }
 
-    windows::TForm4 &form4() const { return *flow.Form4(); }
+    windows::TForm4 &form4() const { return *flow.HelpWindow(); }
 
     // The answers the prompt opened with, one per prompt.
     std::vector<std::string> promptInitials;

@@ -142,6 +142,7 @@ class WindowFlowTest : public QObject {
     void nonIntegerStartUpAnswer_data();
     void nonIntegerStartUpAnswer();
     void newTableFiveToThree();
+    void resultsOfASmallerTableAfterALargerOne();
     void namesSurviveEveryReturnToTheTable_data();
     void namesSurviveEveryReturnToTheTable();
     void refusedNewTableBringsTheTableBack_data();
@@ -418,6 +419,33 @@ void WindowFlowTest::newTableFiveToThree() {
     ConfirmNames(run, names);
     QCOMPARE(RowHeadings(run, 3), names);
     QCOMPARE(ColumnHeadings(run, 3), names);
+    QVERIFY(run.recorded.boxes.empty());
+}
+
+// The results window shows the rows of the table computed last and nothing below them, also
+// after a larger table was computed before.
+void WindowFlowTest::resultsOfASmallerTableAfterALargerOne() {
+    FlowRun run(',', {true, "5"});
+    windows::TForm1 &form1 = run.form1();
+    ConfirmNames(run, {"a", "b", "c", "d", "e"});
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 6; ++column)
+            form1.StringGrid1->setCell(column, row, column == 5 ? "1" : "0");
+    }
+    Click(form1.Panel2);
+    QCOMPARE(ResultColumn(run, 0), QStringList({"a", "b", "c", "d", "e"}));
+    Click(run.form3().Panel3);
+
+    run.answers.push_back({true, "3"});
+    form1.N2->trigger();
+    const QStringList names = {"x", "y", "z"};
+    ConfirmNames(run, names);
+    SetTable(form1.StringGrid1, 3, kTable3);
+    Click(form1.Panel2);
+
+    QVERIFY(run.form3().isVisible());
+    QCOMPARE(ResultColumn(run, 0), Padded(names));
+    QCOMPARE(ResultColumn(run, 1), Padded(kResults3));
     QVERIFY(run.recorded.boxes.empty());
 }
 

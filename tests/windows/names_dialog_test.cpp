@@ -123,9 +123,8 @@ void NamesDialogTest::namesAreReadAsTyped() {
     ShowAndActivate(form);
     QTest::keyClicks(form.Edit1, QStringLiteral("  Steel  "));
     form.Edit2->setText(QStringLiteral("Сельское хозяйство"));
-    QCOMPARE(form.SectorName(0), QStringLiteral("  Steel  "));
-    QCOMPARE(form.SectorName(1), QStringLiteral("Сельское хозяйство"));
-    QCOMPARE(form.SectorName(2), QString());
+    QCOMPARE(form.Names(3),
+             QStringList({QStringLiteral("  Steel  "), QStringLiteral("Сельское хозяйство"), {}}));
 }
 
 void NamesDialogTest::enterConfirmsOnce_data() {
