@@ -1,6 +1,5 @@
 #include "app/count_prompt.h"
 
-#include "model/sector_count.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
 
@@ -48,12 +47,12 @@ struct DialogUnits {
 CountPromptDialog::CountPromptDialog(std::string_view initial, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      Prompt(new QLabel(windows::ToQString(model::kCountPromptText), this)),
+      Prompt(new QLabel(windows::ToQString(kCountPromptText), this)),
       Answer(new QLineEdit(windows::ToQString(initial), this)),
       OkButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
     using namespace geometry;
-    setWindowTitle(windows::ToQString(model::kCountPromptCaption));
+    setWindowTitle(windows::ToQString(kCountPromptCaption));
     setModal(true);
     const DialogUnits units(fontMetrics());
     const int textWidth = units.x(kWidth - 2 * kMargin);

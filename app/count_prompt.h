@@ -28,6 +28,9 @@ struct CountAnswer {
 
 using CountPrompt = std::function<CountAnswer(std::string_view initial)>;
 
+inline constexpr std::string_view kCountPromptCaption = "Отрасли экономики";
+inline constexpr std::string_view kCountPromptText =
+    "Введите, пожалуйста, количество отраслей (2-5)";
 inline constexpr int kCountAnswerMaxLength = 255;
 
 class CountPromptDialog : public QDialog {

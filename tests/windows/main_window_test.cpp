@@ -40,6 +40,7 @@ class MainWindowTest : public QObject {
     void menuHasItsItems();
     void creationCleansTheGridsAndSetsTheColours();
     void firstCharacterTypedLandsInTheTopLeftCell();
+    void layoutOfEachCount();
     void layoutForN_data();
     void layoutForN();
     void newTableEmptiesOnlyItsCells();
@@ -175,6 +176,67 @@ void MainWindowTest::firstCharacterTypedLandsInTheTopLeftCell() {
     QTest::keyClick(QApplication::focusWidget(), '7');
     QTest::keyClick(QApplication::focusWidget(), '5');
     QCOMPARE(form.StringGrid1->cell(0, 0), QStringLiteral("75"));
+}
+
+// The layout of each count, as the table of sizes gives it.
+void MainWindowTest::layoutOfEachCount() {
+    const struct {
+        int n;
+        windows::TableLayout want;
+    } cases[] = {
+        {2,
+         {.staticText3Width = 130,
+          .stringGrid2Width = 130,
+          .stringGrid2ColCount = 2,
+          .staticText4Left = 268,
+          .staticText2Height = 50,
+          .stringGrid3Height = 50,
+          .stringGrid3RowCount = 2,
+          .stringGrid1Height = 50,
+          .stringGrid1Width = 195,
+          .stringGrid1ColCount = 3,
+          .stringGrid1RowCount = 2}},
+        {3,
+         {.staticText3Width = 195,
+          .stringGrid2Width = 195,
+          .stringGrid2ColCount = 3,
+          .staticText4Left = 333,
+          .staticText2Height = 75,
+          .stringGrid3Height = 75,
+          .stringGrid3RowCount = 3,
+          .stringGrid1Height = 75,
+          .stringGrid1Width = 260,
+          .stringGrid1ColCount = 4,
+          .stringGrid1RowCount = 3}},
+        {4,
+         {.staticText3Width = 260,
+          .stringGrid2Width = 260,
+          .stringGrid2ColCount = 4,
+          .staticText4Left = 398,
+          .staticText2Height = 100,
+          .stringGrid3Height = 100,
+          .stringGrid3RowCount = 4,
+          .stringGrid1Height = 100,
+          .stringGrid1Width = 325,
+          .stringGrid1ColCount = 5,
+          .stringGrid1RowCount = 4}},
+        {5,
+         {.staticText3Width = 325,
+          .stringGrid2Width = 325,
+          .stringGrid2ColCount = 5,
+          .staticText4Left = 463,
+          .staticText2Height = 125,
+          .stringGrid3Height = 125,
+          .stringGrid3RowCount = 5,
+          .stringGrid1Height = 125,
+          .stringGrid1Width = 390,
+          .stringGrid1ColCount = 6,
+          .stringGrid1RowCount = 5}},
+    };
+
+    for (const auto &c : cases) {
+        QVERIFY2(windows::LayoutFor(c.n) == c.want, qPrintable(QString("n = %1").arg(c.n)));
+    }
 }
 
 void MainWindowTest::layoutForN_data() {
