@@ -6,13 +6,16 @@
 # packaging need (appstream and desktop-file-utils validate the installed desktop files).
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-liberation locales-all xvfb xauth appstream desktop-file-utils
+	clang-format fonts-liberation locales-all xvfb xauth appstream desktop-file-utils
 
-BUILD_DIR ?= build
+# The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
+# release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer).
+PRESET ?= dev
+BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps build test run bench package clean
+.PHONY: all deps build test run bench package format format-check clean
 
 all: build
 
@@ -27,11 +30,11 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD_DIR)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/app/leontief
@@ -40,14 +43,25 @@ run: build
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
-bench: build
-	$(BUILD_DIR)/bench/number_text_bench
+# Benchmarks measure the optimised build.
+bench:
+	$(MAKE) build PRESET=release
+	build-release/bench/number_text_bench
 
 # Start-up time and peak memory of the program against a minimal Qt window, on a virtual X
-# server. Best in an optimised build: make bench-startup BUILD_DIR=<dir> with a Release tree.
+# server, in the optimised build.
 .PHONY: bench-startup
-bench-startup: build
-	bench/startup.sh $(BUILD_DIR)
+bench-startup:
+	$(MAKE) build PRESET=release
+	bench/startup.sh build-release
+
+# Every C++ file of the project, formatted by the root .clang-format; format-check changes
+# nothing and fails on the first difference.
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf build build-release build-sanitize build-fuzz

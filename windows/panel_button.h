@@ -13,6 +13,10 @@
 //
 // Assistive technology sees it as a push button named by its caption, whose press action
 // runs click() once the request has returned.
+//
+// It is a plain QWidget, not a QAbstractButton: that class clicks after it has let the button
+// up, and only the left button presses it, where this panel clicks before its release look
+// and shows the pressed look for the right and middle buttons too.
 #pragma once
 
 #include "windows/bevel.h"
