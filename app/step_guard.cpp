@@ -1,6 +1,7 @@
 #include "app/step_guard.h"
 
 #include "app/error_reports.h"
+#include "model/number_text.h"
 
 #include <exception>
 
@@ -10,6 +11,8 @@ bool RunStep(const std::function<void()> &step) {
     try {
         step();
         return true;
+    } catch (const model::EConvertError &failure) {
+        ShowDefaultError(failure.message());
     } catch (const std::exception &failure) {
         ShowDefaultError(failure.what());
     } catch (...) {

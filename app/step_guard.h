@@ -2,7 +2,8 @@
 //
 // Qt lets no exception cross its event loop, so a step that fails must end inside its own
 // handler. RunStep runs the step and turns any escaping failure into the default error box:
-// a std::exception shows its what(), anything else a fixed text. Only that step ends; the
+// a conversion error shows its whole message, another std::exception its what(), anything
+// else a fixed text. Only that step ends; the
 // program goes on.
 #pragma once
 

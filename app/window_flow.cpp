@@ -112,7 +112,7 @@ void WindowFlow::NewTable() {
     try {
         n = model::AcceptCount(answer.confirmed, answer.text);
     } catch (const model::EConvertError &error) {
-        ShowDefaultError(error.what());
+        ShowDefaultError(error.message());
     }
     if (!n) {
         // Nothing is lost: the table comes back as it was.

@@ -45,6 +45,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace model {
 
@@ -55,7 +56,14 @@ static_assert(std::numeric_limits<long double>::max_exponent == 16384);
 
 class EConvertError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit EConvertError(std::string message)
+        : std::runtime_error(message), message_(std::move(message)) {}
+
+    // The whole message. what() ends at the first NUL, and a refused text may hold one.
+    const std::string &message() const { return message_; }
+
+  private:
+    std::string message_;
 };
 
 std::int32_t IntegerFromText(std::string_view text);

@@ -46,7 +46,7 @@ const QString kTitle = windows::ToQString(windows::kApplicationTitle);
 
 } // namespace
 
-class ErrorBoxesTest : public QObject {
+class ErrorReportsTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -200,6 +200,11 @@ class ErrorBoxesTest : public QObject {
         QTest::newRow("conversion error") << 0 << "'abc' is not a valid integer value.";
         QTest::newRow("standard exception") << 1 << "Floating point overflow.";
         QTest::newRow("anything else") << 2 << windows::ToQString(app::kUnknownFailureText) + ".";
+        // The message is shown whole, a NUL of the quoted text included.
+        QTest::newRow("conversion error with a NUL")
+            << 3
+            << QStringLiteral("'a") + QChar(u'\0') +
+                   QStringLiteral("b' is not a valid integer value.");
     }
 
     void guardShowsTheFailureInTheDefaultBox() {
@@ -210,6 +215,8 @@ class ErrorBoxesTest : public QObject {
         app::RunStep([&] {
             if (kind == 0)
                 model::IntegerFromText("abc");
+            if (kind == 3)
+                model::IntegerFromText(std::string_view("a\0b", 3));
             if (kind == 1)
                 throw std::overflow_error("Floating point overflow");
             throw 42;
@@ -230,5 +237,5 @@ class ErrorBoxesTest : public QObject {
     }
 };
 
-QTEST_MAIN(ErrorBoxesTest)
+QTEST_MAIN(ErrorReportsTest)
 #include "error_reports_test.moc"

@@ -504,6 +504,10 @@ void WindowFlowTest::refusedNewTableBringsTheTableBack_data() {
                                  << "'три' is not a valid integer value.";
     QTest::newRow("empty line") << true << ""
                                 << "'' is not a valid integer value.";
+    // A NUL pasted into the answer is part of the text: the whole answer is quoted.
+    const QString withNul = QStringLiteral("3") + QChar(u'\0') + QStringLiteral("x");
+    QTest::newRow("NUL inside") << true << withNul
+                                << "'" + withNul + "' is not a valid integer value.";
 }
 
 void WindowFlowTest::refusedNewTableBringsTheTableBack() {
