@@ -3,10 +3,13 @@
 # then configures and builds.
 
 # Every Debian package the build, the tests, the benchmarks, the fuzzing, the program and its
-# packaging need (appstream and desktop-file-utils validate the installed desktop files).
+# packaging need: appstream and desktop-file-utils validate the installed desktop files,
+# man-db the manual page, python3-debian the copyright statement, and dpkg-dev reads the
+# changelog.
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-liberation locales-all xvfb xauth appstream desktop-file-utils
+	fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
+	dpkg-dev man-db python3-debian
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
