@@ -4,12 +4,12 @@
 
 # Every Debian package the build, the tests, the benchmarks, the fuzzing, the program and its
 # packaging need: appstream and desktop-file-utils validate the installed desktop files,
-# man-db the manual page, python3-debian the copyright statement, and dpkg-dev reads the
-# changelog.
+# man-db the manual page, python3-debian the copyright statement; dpkg-dev finds the package's
+# library dependencies and reads its changelog, and lintian judges the package.
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
-	dpkg-dev man-db python3-debian
+	dpkg-dev man-db python3-debian lintian
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
@@ -39,9 +39,12 @@ test: build
 run: build
 	$(BUILD_DIR)/app/leontief
 
-# The .deb lands in the build folder.
+# The .deb lands in the build folder, where lintian judges it; a package of an earlier
+# version is removed first, so only the new one is judged.
 package: build
+	rm -f $(BUILD_DIR)/leontief_*.deb
 	cmake --build $(BUILD_DIR) --target package
+	lintian --fail-on error,warning --info $(BUILD_DIR)/leontief_*.deb
 
 bench: build
 	$(BUILD_DIR)/bench/number_text_bench
