@@ -3,10 +3,13 @@
 # then configures and builds.
 
 # Every Debian package the build, the tests, the benchmarks, the fuzzing, the program and its
-# packaging need (appstream and desktop-file-utils validate the installed desktop files).
+# packaging need: appstream and desktop-file-utils validate the installed desktop files,
+# man-db the manual page, python3-debian the copyright statement; dpkg-dev finds the package's
+# library dependencies and reads its changelog, and lintian judges the package.
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	clang-format fonts-liberation locales-all xvfb xauth appstream desktop-file-utils
+	clang-format fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
+	dpkg-dev man-db python3-debian lintian
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer).
@@ -39,9 +42,12 @@ test: build
 run: build
 	$(BUILD_DIR)/app/leontief
 
-# The .deb lands in the build folder.
+# The .deb lands in the build folder, where lintian judges it; a package of an earlier
+# version is removed first, so only the new one is judged.
 package: build
+	rm -f $(BUILD_DIR)/leontief_*.deb
 	cmake --build $(BUILD_DIR) --target package
+	lintian --fail-on error,warning --info $(BUILD_DIR)/leontief_*.deb
 
 # Benchmarks measure the optimised build.
 bench:

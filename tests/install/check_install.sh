@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks what the desktop needs: the
 # program, its menu entry naming that program and an icon installed in each size, and the
-# AppStream description, both accepted by their validators.
+# AppStream description, both accepted by their validators; then what a distribution needs:
+# the copyright statement in Debian's machine-readable form, and the manual page and the
+# changelog of this version, compressed as Debian compresses them.
 set -euo pipefail
 build=$1
+version=$2
 id=org.example.leontief
 
 prefix=$(mktemp -d)
@@ -44,6 +47,58 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "share/metainfo/$id.metainfo.xml is missing"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $id.desktop"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo does not give the licence as GPL-3.0-or-later"
 appstreamcli validate --no-net "$metainfo"
+
+# A file compressed with gzip -9n: a sound gzip stream whose header holds neither the
+# original name (flag bit 3) nor a time stamp (bytes 4 to 7).
+gzipped_bare() {
+    gzip -t "$1" || fail "$1 is not a sound gzip file"
+    od -An -tu1 -N8 "$1" | awk '{ exit !($4 % 16 < 8 && $5 + $6 + $7 + $8 == 0) }' ||
+        fail "$1 keeps a file name or a time stamp in its gzip header"
+}
+
+doc=$prefix/share/doc/leontief
+[ -f "$doc/copyright" ] || fail "share/doc/leontief/copyright is missing"
+# Parsed by python-debian in strict mode; each file paragraph's licence must have its text in
+# the file, and the whole source must come under GPL-3+.
+/usr/bin/python3 - "$doc/copyright" <<'PY'
+import sys
+from debian.copyright import Copyright
+
+with open(sys.argv[1], encoding="utf-8") as text:
+    statement = Copyright(text, strict=True)
+texts = {p.license.synopsis for p in statement.all_license_paragraphs()}
+for files in statement.all_files_paragraphs():
+    if not files.license.text and files.license.synopsis not in texts:
+        sys.exit(f"no text for the licence {files.license.synopsis} of {files.files}")
+everything = statement.find_files_paragraph("any/file")
+if everything is None or everything.license.synopsis != "GPL-3+":
+    sys.exit("the source as a whole is not under GPL-3+")
+if "/usr/share/common-licenses/GPL-3" not in "".join(
+        p.license.text for p in statement.all_license_paragraphs()):
+    sys.exit("the GPL-3+ paragraph does not point to Debian's copy of the licence")
+PY
+
+changelog=$doc/changelog.gz
+[ -f "$changelog" ] || fail "share/doc/leontief/changelog.gz is missing"
+gzipped_bare "$changelog"
+[ "$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version)" = "$version" ] ||
+    fail "the changelog's latest entry is not version $version"
+
+manual=$prefix/share/man/man1/leontief.1.gz
+[ -f "$manual" ] || fail "share/man/man1/leontief.1.gz is missing"
+gzipped_bare "$manual"
+page=$(zcat "$manual")
+grep -q "^\.TH LEONTIEF 1 .* \"leontief $version\"" <<<"$page" ||
+    fail "the manual page does not name version $version"
+# The name line as mandb reads it for whatis and apropos.
+whatis=$(lexgrog "$manual") || fail "lexgrog finds no name line in the manual page"
+[ "${whatis#*: }" = '"leontief - модель Леонтьева многоотраслевой экономики"' ] ||
+    fail "the manual page's name line reads $whatis"
+# Rendered as man does for a UTF-8 terminal, with groff's warnings on.
+warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 
 echo "installed and valid"
