@@ -18,6 +18,10 @@
 //   editor; Left, Right, Home and End move the caret inside the open editor and the current
 //   cell when it is closed; Esc does nothing; the text has no length limit; Tab closes the
 //   editor and moves the focus on to the next control.
+// - Nothing else closes the editor but a change of the counts. The focus going elsewhere (a
+//   message box, another window, the window losing the focus, its panel hidden for a while,
+//   another control) leaves it open with its text, caret and selection; when the grid takes
+//   the focus again the editor has it, so the next key edits the text and does not replace it.
 // - With no current cell (after GridClean), any key other than Tab and F2 first makes cell
 //   (0, 0) current, so a moving key lands there and a typed character goes there. F2 then
 //   makes (0, 0) current too and opens its editor with the caret at the end.

@@ -1,9 +1,12 @@
 #include "windows/string_grid.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -16,7 +19,8 @@ namespace {
 const QPoint kNoCell{-1, -1};
 
 // Presses the keys of a script at whatever has the focus, as a user at the keyboard would:
-// "t:<text>" types the text, any other token names a key.
+// "t:<text>" types the text, "Shift+<key>" presses the key with Shift, any other token names
+// a key.
 void Type(const QStringList &script) {
     static const QHash<QString, Qt::Key> keys{
         {"Enter", Qt::Key_Return},
@@ -41,14 +45,34 @@ void Type(const QStringList &script) {
                                     QString(character), Qt::NoModifier);
             }
         } else {
-            QVERIFY2(keys.contains(token), qPrintable(token));
+            const bool shift = token.startsWith("Shift+");
+            const QString name = shift ? token.mid(6) : token;
+            QVERIFY2(keys.contains(name), qPrintable(token));
             QVERIFY(QApplication::focusWidget());
-            QTest::keyClick(QApplication::focusWidget(), keys.value(token));
+            QTest::keyClick(QApplication::focusWidget(), keys.value(name),
+                            shift ? Qt::ShiftModifier : Qt::NoModifier);
         }
     }
 }
 
+// How the focus leaves the grid's window and comes back.
+enum class FocusAway { ModalBox, OtherWindow, HiddenAndShownAgain, OtherControlAndBack };
+
+// Shows a modal box over the active window, with a field of its own that takes the focus,
+// and closes it once it is active, as a user would with Enter.
+void RunModalBox() {
+    QDialog box;
+    new QLineEdit(&box);
+    QTimer::singleShot(0, &box, [&box] {
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.accept();
+    });
+    box.exec();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FocusAway)
 
 class StringGridTest : public QObject {
     Q_OBJECT
@@ -67,19 +91,24 @@ class StringGridTest : public QObject {
     void clickOnAnotherCellMovesAndClosesTheEditor();
     void textLengthIsNotLimited();
     void countsChangeWithTheEditorClosed();
+    void editorStaysOpenWhileTheFocusIsAway_data();
+    void editorStaysOpenWhileTheFocusIsAway();
     void gridThatIsNotEditableOnlyMoves_data();
     void gridThatIsNotEditableOnlyMoves();
     void drawsSilverLinesAndTextTwoPixelsIn();
 
   private:
     std::unique_ptr<QWidget> window_;
+    QWidget *panel_ = nullptr; // holds the grid and the next control, as a window's panel does
     StringGrid *grid_ = nullptr;
     QLineEdit *next_ = nullptr; // the control after the grid in the tab order
 };
 
 void StringGridTest::init() {
     window_ = std::make_unique<QWidget>();
-    auto *layout = new QHBoxLayout(window_.get());
+    panel_ = new QWidget;
+    (new QHBoxLayout(window_.get()))->addWidget(panel_);
+    auto *layout = new QHBoxLayout(panel_);
     grid_ = new StringGrid;
     grid_->setColCount(6);
     grid_->setRowCount(5);
@@ -268,6 +297,80 @@ void StringGridTest::countsChangeWithTheEditorClosed() {
     Type({"t:7"});
     QVERIFY(grid_->cellEditor());
     QCOMPARE(grid_->cell(1, 1), QStringLiteral("7"));
+}
+
+void StringGridTest::editorStaysOpenWhileTheFocusIsAway_data() {
+    QTest::addColumn<FocusAway>("away");
+    QTest::addColumn<QStringList>("caretKeys"); // after typing "0,5" into the cell
+    QTest::addColumn<QString>("afterBackspace");
+    const QList<std::pair<const char *, FocusAway>> ways{
+        {"modal box", FocusAway::ModalBox},
+        {"other window", FocusAway::OtherWindow},
+        {"hidden and shown again", FocusAway::HiddenAndShownAgain},
+        {"other control and back", FocusAway::OtherControlAndBack}};
+    for (const auto &[name, away] : ways) {
+        QTest::addRow("%s, caret at the end", name) << away << QStringList{} << "0,";
+        QTest::addRow("%s, caret moved", name) << away << QStringList{"Left"} << "05";
+        QTest::addRow("%s, selection", name)
+            << away << QStringList{"Home", "Shift+Right", "Shift+Right"} << "5";
+    }
+}
+
+// A box, another window, a hidden table or another control takes the focus from the open
+// editor; when the focus comes back, the editor is still open as it was, so the next key edits
+// the text.
+void StringGridTest::editorStaysOpenWhileTheFocusIsAway() {
+    QFETCH(FocusAway, away);
+    QFETCH(QStringList, caretKeys);
+    QFETCH(QString, afterBackspace);
+    grid_->setCell(2, 2, QStringLiteral("12.5"));
+    grid_->setCurrentCell(2, 2);
+    Type(QStringList{"t:0,5"} + caretKeys);
+    const QPointer<QLineEdit> editor = grid_->cellEditor();
+    QVERIFY(editor);
+    const int caret = editor->cursorPosition();
+    const QString selected = editor->selectedText();
+
+    switch (away) {
+    case FocusAway::ModalBox:
+        RunModalBox();
+        break;
+    case FocusAway::OtherWindow: {
+        QWidget other;
+        new QLineEdit(&other);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(QApplication::focusWidget() != editor);
+        break;
+    }
+    case FocusAway::HiddenAndShownAgain:
+        // As a new table that is cancelled: the window and its panel are hidden while a
+        // prompt is up, then the panel gives the focus to the grid as it comes back.
+        window_->hide();
+        panel_->hide();
+        RunModalBox();
+        panel_->show();
+        grid_->setFocus();
+        window_->show();
+        break;
+    case FocusAway::OtherControlAndBack:
+        next_->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(next_, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    }
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+    QVERIFY2(editor, "the editor was closed");
+    QCOMPARE(grid_->cellEditor(), editor.data());
+    QTRY_COMPARE(QApplication::focusWidget(), editor.data());
+    QCOMPARE(editor->text(), QStringLiteral("0,5"));
+    QCOMPARE(editor->cursorPosition(), caret);
+    QCOMPARE(editor->selectedText(), selected);
+    Type({"Backspace"});
+    QCOMPARE(grid_->cell(2, 2), afterBackspace);
+    QCOMPARE(grid_->cellEditor(), editor.data());
 }
 
 void StringGridTest::textLengthIsNotLimited() {
