@@ -126,6 +126,14 @@ void NamesDialogTest::namesAreReadAsTyped() {
     QCOMPARE(form.SectorName(0), QStringLiteral("  Steel  "));
     QCOMPARE(form.SectorName(1), QStringLiteral("Сельское хозяйство"));
     QCOMPARE(form.SectorName(2), QString());
+
+    // A name longer than an edit box takes by default is kept whole, typed or pasted.
+    const QString longName(40000, QChar(u'ж'));
+    form.Edit3->setFocus();
+    form.Edit3->insert(longName);
+    QTest::keyClicks(form.Edit3, QStringLiteral("!"));
+    QCOMPARE(form.SectorName(2).size(), longName.size() + 1);
+    QCOMPARE(form.SectorName(2), longName + QStringLiteral("!"));
 }
 
 void NamesDialogTest::enterConfirmsOnce_data() {
