@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace windows {
 
@@ -302,16 +303,18 @@ CellTexts StringGrid::selectedTexts() const {
 }
 
 void StringGrid::pasteTexts(int column, int row, const CellTexts &block) {
+    std::vector<PlacedText> written;
     int right = column - 1;
     int bottom = row - 1;
     for (int i = 0; i < block.size() && row + i < rowCount(); ++i) {
         const QStringList &texts = block[i];
         for (int j = 0; j < texts.size() && column + j < colCount(); ++j) {
-            setCell(column + j, row + i, texts[j]);
+            written.push_back({column + j, row + i, texts[j]});
             right = std::max(right, column + j);
             bottom = row + i;
         }
     }
+    cells_->setBlock(written);
     if (right < column) {
         return;
     }
@@ -335,6 +338,10 @@ bool StringGrid::clipboardKeyPress(QKeyEvent *event) {
     if (event->matches(QKeySequence::Paste) && isEditable()) {
         const QPoint current = currentCell();
         pasteTexts(current.x(), current.y(), SplitCellBlock(QGuiApplication::clipboard()->text()));
+        return true;
+    }
+    if (event->matches(QKeySequence::Undo) && isEditable()) {
+        cells_->takeBackBlock();
         return true;
     }
     return false;

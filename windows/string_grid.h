@@ -28,8 +28,12 @@
 // - A grid that is not editable only moves its current cell.
 // - With its clipboard keys on, the grid copies the selected block on Ctrl+C and, when
 //   editable, pastes a block at the current cell on Ctrl+V, in the form spreadsheets use
-//   (cell_block_text.h). These keys follow the rule of the first key after GridClean too; in
-//   the open editor they are the editor's own.
+//   (cell_block_text.h): the block's own cells are written, what falls outside the counts is
+//   dropped, and no other cell changes. Ctrl+Z then puts back every cell the paste wrote, as
+//   it was; there is one level only, and a change of any cell's text (typed or set), a new
+//   paste or a change of the counts forgets it, so a second Ctrl+Z does nothing. These keys
+//   follow the rule of the first key after GridClean too; in the open editor they are the
+//   editor's own.
 #pragma once
 
 #include "windows/cell_block_text.h"
@@ -106,8 +110,8 @@ class StringGrid : public QTableView {
     CellTexts selectedTexts() const;
 
     // Writes the block rightwards and downwards from (column, row), each text as it is, and
-    // drops what falls outside the column and row counts. The cells written become the
-    // selection, with (column, row) the current cell.
+    // drops what falls outside the column and row counts; Ctrl+Z takes it back as a paste.
+    // The cells written become the selection, with (column, row) the current cell.
     void pasteTexts(int column, int row, const CellTexts &block);
 
   protected:
