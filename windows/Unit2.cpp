@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace windows {
 
@@ -92,6 +93,8 @@ TForm2::TForm2(QWidget *parent)
     for (int i = 0; i < kMaxFields; ++i) {
         scale.place(*fields_[i], geometry::kEdits[i]);
         fields_[i]->setAccessibleName(ToQString(kFieldName).arg(i + 1));
+        // Names are taken as typed; an edit box would cut them at 32,767 characters.
+        fields_[i]->setMaxLength(std::numeric_limits<int>::max());
         fields_[i]->hide();
     }
     scale.place(*BitBtn1, geometry::kBitBtn1);

@@ -1,19 +1,25 @@
 #include "windows/cell_block_text.h"
 
+#include <QRegularExpression>
+
 namespace windows {
 
 CellTexts SplitCellBlock(const QString &text) {
-    QString rows = text;
-    rows.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (rows.endsWith(QLatin1Char('\n'))) {
-        rows.chop(1);
+    static const QRegularExpression rowEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList rows = text.split(rowEnd);
+    if (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n'))) {
+        rows.removeLast(); // the empty text after the last row end
     }
     CellTexts block;
-    if (text.isEmpty()) {
-        return block;
-    }
-    for (const QString &row : rows.split(QLatin1Char('\n'))) {
-        block.append(row.split(QLatin1Char('\t')));
+    for (const QString &row : rows) {
+        if (block.isEmpty() && row.isEmpty()) {
+            continue;
+        }
+        QStringList cells = row.split(QLatin1Char('\t'));
+        if (cells.size() > 1 && cells.back().isEmpty()) {
+            cells.removeLast();
+        }
+        block.append(cells);
     }
     return block;
 }

@@ -36,6 +36,29 @@ QString GridCells::text(int column, int row) const {
 }
 
 void GridCells::setText(int column, int row, const QString &text) {
+    if (text != this->text(column, row)) {
+        blockUndo_.clear();
+    }
+    store(column, row, text);
+}
+
+void GridCells::setBlock(const std::vector<PlacedText> &texts) {
+    blockUndo_.clear();
+    for (const PlacedText &cell : texts) {
+        blockUndo_.push_back({cell.column, cell.row, text(cell.column, cell.row)});
+        store(cell.column, cell.row, cell.text);
+    }
+}
+
+void GridCells::takeBackBlock() {
+    const std::vector<PlacedText> undo = std::move(blockUndo_);
+    blockUndo_.clear();
+    for (const PlacedText &cell : undo) {
+        store(cell.column, cell.row, cell.text);
+    }
+}
+
+void GridCells::store(int column, int row, const QString &text) {
     if (text.isEmpty()) {
         texts_.erase({column, row});
     } else {
@@ -48,6 +71,9 @@ void GridCells::setText(int column, int row, const QString &text) {
 }
 
 void GridCells::setColumns(int count) {
+    if (count != columns_) {
+        blockUndo_.clear();
+    }
     if (count > columns_) {
         beginInsertColumns({}, columns_, count - 1);
         columns_ = count;
@@ -60,6 +86,9 @@ void GridCells::setColumns(int count) {
 }
 
 void GridCells::setRows(int count) {
+    if (count != rows_) {
+        blockUndo_.clear();
+    }
     if (count > rows_) {
         beginInsertRows({}, rows_, count - 1);
         rows_ = count;

@@ -1,5 +1,6 @@
 // The cell store behind a StringGrid: texts kept by (column, row) whatever the column and row
-// counts, shown to the grid's view as a table of the cells inside the counts.
+// counts, shown to the grid's view as a table of the cells inside the counts. It can take back
+// the last block of texts written as one step, until any other change comes.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -7,8 +8,16 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace windows {
+
+// A text for the cell at (column, row).
+struct PlacedText {
+    int column;
+    int row;
+    QString text;
+};
 
 class GridCells : public QAbstractTableModel {
     Q_OBJECT
@@ -26,9 +35,18 @@ class GridCells : public QAbstractTableModel {
     // Any cell, inside the counts or not; one never set is empty.
     QString text(int column, int row) const;
 
+    // A text that differs from the cell's forgets the block that takeBackBlock() would undo.
     void setText(int column, int row, const QString &text);
 
-    // Cells that fall outside keep their texts.
+    // Writes the texts as one step that takeBackBlock() undoes, in place of any earlier one.
+    void setBlock(const std::vector<PlacedText> &texts);
+
+    // Puts back the texts the last setBlock() replaced, when no change of a cell's text or of
+    // the counts came after it, and forgets them; otherwise does nothing.
+    void takeBackBlock();
+
+    // Cells that fall outside keep their texts. A change of the counts forgets the block that
+    // takeBackBlock() would undo.
     void setColumns(int count);
 
     void setRows(int count);
@@ -38,7 +56,10 @@ class GridCells : public QAbstractTableModel {
     void setEditable(bool editable) { editable_ = editable; }
 
   private:
+    void store(int column, int row, const QString &text);
+
     std::map<std::pair<int, int>, QString> texts_;
+    std::vector<PlacedText> blockUndo_; // the texts the last block replaced
     int columns_ = 5;
     int rows_ = 5;
     bool editable_ = false;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace windows {
 
@@ -48,6 +49,46 @@ bool IsTypedCharacter(const QKeyEvent &event) {
 QRect CellArea(const QRect &section) {
     return section.adjusted(0, 0, -kGridLineWidth, -kGridLineWidth);
 }
+
+// The cell editor: a frameless line edit with no length limit. It stays open while the focus
+// is away (in a box, another window, a hidden panel) and keeps its caret and selection for
+// when the focus comes back, so the next key edits the text as it was left.
+class CellEditor : public QLineEdit {
+  public:
+    explicit CellEditor(QWidget *parent) : QLineEdit(parent) {
+        setFrame(false);
+        setMaxLength(std::numeric_limits<int>::max());
+    }
+
+  protected:
+    void focusOutEvent(QFocusEvent *event) override {
+        caret_ = cursorPosition();
+        selectionStart_ = selectionStart();
+        selectionLength_ = selectionLength();
+        QLineEdit::focusOutEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent *event) override {
+        // The line edit drops the selection on some focus changes and selects everything on
+        // others; neither is an edit the user made.
+        QLineEdit::focusInEvent(event);
+        if (caret_ < 0) {
+            return;
+        }
+        if (selectionStart_ < 0) {
+            setCursorPosition(caret_);
+        } else if (caret_ == selectionStart_) {
+            setSelection(selectionStart_ + selectionLength_, -selectionLength_);
+        } else {
+            setSelection(selectionStart_, selectionLength_);
+        }
+    }
+
+  private:
+    int caret_ = -1; // -1 until the focus first leaves
+    int selectionStart_ = -1;
+    int selectionLength_ = 0;
+};
 
 } // namespace
 
@@ -90,9 +131,7 @@ class StringGrid::CellDelegate : public QStyledItemDelegate {
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem & /*option*/,
                           const QModelIndex & /*index*/) const override {
-        auto *editor = new QLineEdit(parent);
-        editor->setFrame(false);
-        editor->setMaxLength(std::numeric_limits<int>::max());
+        auto *editor = new CellEditor(parent);
         connect(editor, &QLineEdit::textEdited, grid_,
                 [grid = grid_, editor] { grid->commitData(editor); });
         editor_ = editor;
@@ -125,6 +164,11 @@ class StringGrid::CellDelegate : public QStyledItemDelegate {
         if (editor && event->type() == QEvent::KeyPress &&
             grid_->editorKeyPress(editor, static_cast<QKeyEvent *>(event))) {
             return true;
+        }
+        // The item delegate closes the editor when it loses the focus; here only the grid's
+        // keys, a click on another cell and a change of the counts close it.
+        if (event->type() == QEvent::FocusOut) {
+            return false;
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
@@ -259,16 +303,18 @@ CellTexts StringGrid::selectedTexts() const {
 }
 
 void StringGrid::pasteTexts(int column, int row, const CellTexts &block) {
+    std::vector<PlacedText> written;
     int right = column - 1;
     int bottom = row - 1;
     for (int i = 0; i < block.size() && row + i < rowCount(); ++i) {
         const QStringList &texts = block[i];
         for (int j = 0; j < texts.size() && column + j < colCount(); ++j) {
-            setCell(column + j, row + i, texts[j]);
+            written.push_back({column + j, row + i, texts[j]});
             right = std::max(right, column + j);
             bottom = row + i;
         }
     }
+    cells_->setBlock(written);
     if (right < column) {
         return;
     }
@@ -292,6 +338,10 @@ bool StringGrid::clipboardKeyPress(QKeyEvent *event) {
     if (event->matches(QKeySequence::Paste) && isEditable()) {
         const QPoint current = currentCell();
         pasteTexts(current.x(), current.y(), SplitCellBlock(QGuiApplication::clipboard()->text()));
+        return true;
+    }
+    if (event->matches(QKeySequence::Undo) && isEditable()) {
+        cells_->takeBackBlock();
         return true;
     }
     return false;
@@ -402,6 +452,11 @@ void StringGrid::mousePressEvent(QMouseEvent *event) {
 void StringGrid::mouseDoubleClickEvent(QMouseEvent *event) { mousePressEvent(event); }
 
 void StringGrid::focusInEvent(QFocusEvent *event) {
+    // An editor left open while the focus was elsewhere takes the keys again.
+    if (QLineEdit *editor = cellEditor()) {
+        editor->setFocus(event->reason());
+        return;
+    }
     // The item view makes its first cell current on taking the focus; a cleaned grid keeps
     // no current cell until a key or a click gives it one.
     const bool clean = !currentIndex().isValid();

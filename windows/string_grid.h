@@ -18,14 +18,22 @@
 //   editor; Left, Right, Home and End move the caret inside the open editor and the current
 //   cell when it is closed; Esc does nothing; the text has no length limit; Tab closes the
 //   editor and moves the focus on to the next control.
+// - Nothing else closes the editor but a change of the counts. The focus going elsewhere (a
+//   message box, another window, the window losing the focus, its panel hidden for a while,
+//   another control) leaves it open with its text, caret and selection; when the grid takes
+//   the focus again the editor has it, so the next key edits the text and does not replace it.
 // - With no current cell (after GridClean), any key other than Tab and F2 first makes cell
 //   (0, 0) current, so a moving key lands there and a typed character goes there. F2 then
 //   makes (0, 0) current too and opens its editor with the caret at the end.
 // - A grid that is not editable only moves its current cell.
 // - With its clipboard keys on, the grid copies the selected block on Ctrl+C and, when
 //   editable, pastes a block at the current cell on Ctrl+V, in the form spreadsheets use
-//   (cell_block_text.h). These keys follow the rule of the first key after GridClean too; in
-//   the open editor they are the editor's own.
+//   (cell_block_text.h): the block's own cells are written, what falls outside the counts is
+//   dropped, and no other cell changes. Ctrl+Z then puts back every cell the paste wrote, as
+//   it was; there is one level only, and a change of any cell's text (typed or set), a new
+//   paste or a change of the counts forgets it, so a second Ctrl+Z does nothing. These keys
+//   follow the rule of the first key after GridClean too; in the open editor they are the
+//   editor's own.
 #pragma once
 
 #include "windows/cell_block_text.h"
@@ -102,8 +110,8 @@ class StringGrid : public QTableView {
     CellTexts selectedTexts() const;
 
     // Writes the block rightwards and downwards from (column, row), each text as it is, and
-    // drops what falls outside the column and row counts. The cells written become the
-    // selection, with (column, row) the current cell.
+    // drops what falls outside the column and row counts; Ctrl+Z takes it back as a paste.
+    // The cells written become the selection, with (column, row) the current cell.
     void pasteTexts(int column, int row, const CellTexts &block);
 
   protected:

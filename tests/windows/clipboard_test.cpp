@@ -71,12 +71,15 @@ void ClipboardTest::blockTextSplits_data() {
         << "a\tb\r\nc\td\r\n"
         << CellTexts{{"a", "b"}, {"c", "d"}} << "a\tb\nc\td\n";
     QTest::newRow("empty cells and spaces kept")
-        << " 1 \t\t2\n\t\n"
-        << CellTexts{{" 1 ", "", "2"}, {"", ""}} << " 1 \t\t2\n\t\n";
+        << " 1 \t\t2\n\t\tx\n"
+        << CellTexts{{" 1 ", "", "2"}, {"", "", "x"}} << " 1 \t\t2\n\t\tx\n";
+    // Spreadsheets end a row whose last cell is empty with a tab; it stands for no cell.
+    QTest::newRow("a tab at a row's end is no cell") << "a\t\nb\t\t\n"
+                                                     << CellTexts{{"a"}, {"b", ""}} << "a\nb\t\n";
     QTest::newRow("an empty line in the middle is a row")
         << "a\n\nb\n"
         << CellTexts{{"a"}, {""}, {"b"}} << "a\n\nb\n";
-    QTest::newRow("one empty cell") << "\n" << CellTexts{{""}} << "\n";
+    QTest::newRow("a row end alone is no row") << "\r\n" << CellTexts{} << "";
     QTest::newRow("no text, no row") << "" << CellTexts{} << "";
 }
 

@@ -125,6 +125,13 @@ void NamesDialogTest::namesAreReadAsTyped() {
     form.Edit2->setText(QStringLiteral("Сельское хозяйство"));
     QCOMPARE(form.Names(3),
              QStringList({QStringLiteral("  Steel  "), QStringLiteral("Сельское хозяйство"), {}}));
+
+    // A name longer than an edit box takes by default is kept whole, typed or pasted.
+    const QString longName(40000, QChar(u'ж'));
+    form.Edit3->setFocus();
+    form.Edit3->insert(longName);
+    QTest::keyClicks(form.Edit3, QStringLiteral("!"));
+    QCOMPARE(form.Names(3).at(2), longName + QStringLiteral("!"));
 }
 
 void NamesDialogTest::enterConfirmsOnce_data() {

@@ -1,11 +1,16 @@
 #include "windows/string_grid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using windows::GridClean;
@@ -16,7 +21,8 @@ namespace {
 const QPoint kNoCell{-1, -1};
 
 // Presses the keys of a script at whatever has the focus, as a user at the keyboard would:
-// "t:<text>" types the text, any other token names a key.
+// "t:<text>" types the text, "Shift+<key>" presses the key with Shift, any other token names
+// a key.
 void Type(const QStringList &script) {
     static const QHash<QString, Qt::Key> keys{
         {"Enter", Qt::Key_Return},
@@ -41,14 +47,88 @@ void Type(const QStringList &script) {
                                     QString(character), Qt::NoModifier);
             }
         } else {
-            QVERIFY2(keys.contains(token), qPrintable(token));
+            const bool shift = token.startsWith("Shift+");
+            const QString name = shift ? token.mid(6) : token;
+            QVERIFY2(keys.contains(name), qPrintable(token));
             QVERIFY(QApplication::focusWidget());
-            QTest::keyClick(QApplication::focusWidget(), keys.value(token));
+            QTest::keyClick(QApplication::focusWidget(), keys.value(name),
+                            shift ? Qt::ShiftModifier : Qt::NoModifier);
         }
     }
 }
 
+// How the focus leaves the grid's window and comes back.
+enum class FocusAway { ModalBox, OtherWindow, HiddenAndShownAgain, OtherControlAndBack };
+
+// Shows a modal box over the active window, with a field of its own that takes the focus,
+// and closes it once it is active, as a user would with Enter.
+void RunModalBox() {
+    QDialog box;
+    new QLineEdit(&box);
+    QTimer::singleShot(0, &box, [&box] {
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.accept();
+    });
+    box.exec();
+}
+
+// What comes between a paste and Ctrl+Z.
+enum class AfterPaste {
+    Nothing,
+    MoveDown,
+    EditorOpenedAndClosed,
+    Typing,
+    EditorsOwnUndo,
+    ProgramSetsACell,
+    CountsChange,
+    AnotherPaste
+};
+
+void Paste(QWidget *target) { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); }
+
+void Undo() {
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+}
+
+// The cells of a 6 × 5 area, more than a table of 4 columns and 3 rows shows, as
+// "column,row=text" column by column.
+QStringList CellsOf(const StringGrid &grid) {
+    QStringList cells;
+    for (int column = 0; column < 6; ++column) {
+        for (int row = 0; row < 5; ++row) {
+            cells.append(QString("%1,%2=%3").arg(column).arg(row).arg(grid.cell(column, row)));
+        }
+    }
+    return cells;
+}
+
+// Gives each cell of the area a text of its own and returns them.
+QStringList FillCells(StringGrid &grid) {
+    for (int column = 0; column < 6; ++column) {
+        for (int row = 0; row < 5; ++row) {
+            grid.setCell(column, row, QString("old %1 %2").arg(column).arg(row));
+        }
+    }
+    return CellsOf(grid);
+}
+
+// The cells with some of them changed, each change given as "column,row=text".
+QStringList Changed(QStringList cells, const QStringList &changes) {
+    for (const QString &change : changes) {
+        const QString place = change.left(change.indexOf('=') + 1);
+        const auto found = std::find_if(cells.begin(), cells.end(), [&place](const QString &cell) {
+            return cell.startsWith(place);
+        });
+        *found = change;
+    }
+    return cells;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FocusAway)
+Q_DECLARE_METATYPE(AfterPaste)
 
 class StringGridTest : public QObject {
     Q_OBJECT
@@ -67,19 +147,28 @@ class StringGridTest : public QObject {
     void clickOnAnotherCellMovesAndClosesTheEditor();
     void textLengthIsNotLimited();
     void countsChangeWithTheEditorClosed();
+    void editorStaysOpenWhileTheFocusIsAway_data();
+    void editorStaysOpenWhileTheFocusIsAway();
+    void pasteWritesTheBlocksCells_data();
+    void pasteWritesTheBlocksCells();
+    void undoTakesBackTheLastPasteOnly_data();
+    void undoTakesBackTheLastPasteOnly();
     void gridThatIsNotEditableOnlyMoves_data();
     void gridThatIsNotEditableOnlyMoves();
     void drawsSilverLinesAndTextTwoPixelsIn();
 
   private:
     std::unique_ptr<QWidget> window_;
+    QWidget *panel_ = nullptr; // holds the grid and the next control, as a window's panel does
     StringGrid *grid_ = nullptr;
     QLineEdit *next_ = nullptr; // the control after the grid in the tab order
 };
 
 void StringGridTest::init() {
     window_ = std::make_unique<QWidget>();
-    auto *layout = new QHBoxLayout(window_.get());
+    panel_ = new QWidget;
+    (new QHBoxLayout(window_.get()))->addWidget(panel_);
+    auto *layout = new QHBoxLayout(panel_);
     grid_ = new StringGrid;
     grid_->setColCount(6);
     grid_->setRowCount(5);
@@ -268,6 +357,206 @@ void StringGridTest::countsChangeWithTheEditorClosed() {
     Type({"t:7"});
     QVERIFY(grid_->cellEditor());
     QCOMPARE(grid_->cell(1, 1), QStringLiteral("7"));
+}
+
+void StringGridTest::editorStaysOpenWhileTheFocusIsAway_data() {
+    QTest::addColumn<FocusAway>("away");
+    QTest::addColumn<QStringList>("caretKeys"); // after typing "0,5" into the cell
+    QTest::addColumn<QString>("afterBackspace");
+    const QList<std::pair<const char *, FocusAway>> ways{
+        {"modal box", FocusAway::ModalBox},
+        {"other window", FocusAway::OtherWindow},
+        {"hidden and shown again", FocusAway::HiddenAndShownAgain},
+        {"other control and back", FocusAway::OtherControlAndBack}};
+    for (const auto &[name, away] : ways) {
+        QTest::addRow("%s, caret at the end", name) << away << QStringList{} << "0,";
+        QTest::addRow("%s, caret moved", name) << away << QStringList{"Left"} << "05";
+        QTest::addRow("%s, selection", name)
+            << away << QStringList{"Home", "Shift+Right", "Shift+Right"} << "5";
+    }
+}
+
+// A box, another window, a hidden table or another control takes the focus from the open
+// editor; when the focus comes back, the editor is still open as it was, so the next key edits
+// the text.
+void StringGridTest::editorStaysOpenWhileTheFocusIsAway() {
+    QFETCH(FocusAway, away);
+    QFETCH(QStringList, caretKeys);
+    QFETCH(QString, afterBackspace);
+    grid_->setCell(2, 2, QStringLiteral("12.5"));
+    grid_->setCurrentCell(2, 2);
+    Type(QStringList{"t:0,5"} + caretKeys);
+    const QPointer<QLineEdit> editor = grid_->cellEditor();
+    QVERIFY(editor);
+    const int caret = editor->cursorPosition();
+    const QString selected = editor->selectedText();
+
+    switch (away) {
+    case FocusAway::ModalBox:
+        RunModalBox();
+        break;
+    case FocusAway::OtherWindow: {
+        QWidget other;
+        new QLineEdit(&other);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(QApplication::focusWidget() != editor);
+        break;
+    }
+    case FocusAway::HiddenAndShownAgain:
+        // As a new table that is cancelled: the window and its panel are hidden while a
+        // prompt is up, then the panel gives the focus to the grid as it comes back.
+        window_->hide();
+        panel_->hide();
+        RunModalBox();
+        panel_->show();
+        grid_->setFocus();
+        window_->show();
+        break;
+    case FocusAway::OtherControlAndBack:
+        next_->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(next_, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    }
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+    QVERIFY2(editor, "the editor was closed");
+    QCOMPARE(grid_->cellEditor(), editor.data());
+    QTRY_COMPARE(QApplication::focusWidget(), editor.data());
+    QCOMPARE(editor->text(), QStringLiteral("0,5"));
+    QCOMPARE(editor->cursorPosition(), caret);
+    QCOMPARE(editor->selectedText(), selected);
+    Type({"Backspace"});
+    QCOMPARE(grid_->cell(2, 2), afterBackspace);
+    QCOMPARE(grid_->cellEditor(), editor.data());
+}
+
+void StringGridTest::pasteWritesTheBlocksCells_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("written"); // "column,row=text", pasted at (1, 0)
+
+    QTest::newRow("LF row ends") << "a\tb\nc\td\n"
+                                 << QStringList{"1,0=a", "2,0=b", "1,1=c", "2,1=d"};
+    QTest::newRow("CR LF row ends") << "a\tb\r\nc\td\r\n"
+                                    << QStringList{"1,0=a", "2,0=b", "1,1=c", "2,1=d"};
+    QTest::newRow("lone CR row ends")
+        << "a\tb\rc\td\r" << QStringList{"1,0=a", "2,0=b", "1,1=c", "2,1=d"};
+    QTest::newRow("mixed row ends") << "a\r\nb\rc\n" << QStringList{"1,0=a", "1,1=b", "1,2=c"};
+    QTest::newRow("LF then CR are two row ends")
+        << "a\n\rb" << QStringList{"1,0=a", "1,1=", "1,2=b"};
+    QTest::newRow("last row without its row end")
+        << "a\tb\nc" << QStringList{"1,0=a", "2,0=b", "1,1=c"};
+    QTest::newRow("a row end at the very end adds no row") << "a\r\n" << QStringList{"1,0=a"};
+    QTest::newRow("a second row end at the end is an empty row") << "a\n\n"
+                                                                 << QStringList{"1,0=a", "1,1="};
+    QTest::newRow("a tab at a row's end adds no cell") << "a\t\r\nb\tc\t\r\n"
+                                                       << QStringList{"1,0=a", "1,1=b", "2,1=c"};
+    QTest::newRow("two tabs at a row's end: one empty cell") << "a\t\t\n"
+                                                             << QStringList{"1,0=a", "2,0="};
+    QTest::newRow("empty cells inside a row")
+        << "a\t\tb\n\tc\n"
+        << QStringList{"1,0=a", "2,0=", "3,0=b", "1,1=", "2,1=c"};
+    QTest::newRow("a lone tab: one empty cell") << "\t" << QStringList{"1,0="};
+    QTest::newRow("leading row ends are skipped") << "\r\n\n\ra\tb\n"
+                                                  << QStringList{"1,0=a", "2,0=b"};
+    QTest::newRow("only row ends: nothing") << "\n\r\n\r" << QStringList{};
+    QTest::newRow("empty text: nothing") << "" << QStringList{};
+    QTest::newRow("ragged rows write their own cells")
+        << "a\nb\tc\td\n"
+        << QStringList{"1,0=a", "1,1=b", "2,1=c", "3,1=d"};
+    QTest::newRow("clipped at the table's edges")
+        << "a\tb\tc\td\n1\t2\t3\t4\nx\ny\nz\n"
+        << QStringList{"1,0=a", "2,0=b", "3,0=c", "1,1=1", "2,1=2", "3,1=3", "1,2=x"};
+    QTest::newRow("spaces and signs kept")
+        << " 0,5 \t=1.5e3 " << QStringList{"1,0= 0,5 ", "2,0==1.5e3 "};
+}
+
+// A paste writes the cells its block really has and no other; Ctrl+Z puts them all back, and
+// a second Ctrl+Z has nothing left to take back.
+void StringGridTest::pasteWritesTheBlocksCells() {
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, written);
+    grid_->setClipboardKeys(true);
+    grid_->setColCount(4);
+    grid_->setRowCount(3);
+    const QStringList before = FillCells(*grid_);
+    grid_->setCurrentCell(1, 0);
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    Paste(grid_);
+    QCOMPARE(CellsOf(*grid_), Changed(before, written));
+    QVERIFY(!grid_->cellEditor());
+    Undo();
+    QCOMPARE(CellsOf(*grid_), before);
+    Undo();
+    QCOMPARE(CellsOf(*grid_), before);
+}
+
+void StringGridTest::undoTakesBackTheLastPasteOnly_data() {
+    QTest::addColumn<AfterPaste>("between");
+    QTest::addColumn<QStringList>("afterUndo"); // "column,row=text" changed from before the paste
+    const QStringList pasted{"1,0=a", "2,0=b", "1,1=c", "2,1=d"};
+    QTest::newRow("nothing") << AfterPaste::Nothing << QStringList{};
+    QTest::newRow("a move") << AfterPaste::MoveDown << QStringList{};
+    QTest::newRow("editor opened and closed") << AfterPaste::EditorOpenedAndClosed << QStringList{};
+    QTest::newRow("typing forgets it") << AfterPaste::Typing << pasted + QStringList{"1,0=7"};
+    QTest::newRow("editor's own undo is an edit") << AfterPaste::EditorsOwnUndo << pasted;
+    QTest::newRow("program setting a cell forgets it")
+        << AfterPaste::ProgramSetsACell << pasted + QStringList{"5,4=z"};
+    QTest::newRow("counts changing forget it") << AfterPaste::CountsChange << pasted;
+    QTest::newRow("another paste takes its place") << AfterPaste::AnotherPaste << pasted;
+}
+
+void StringGridTest::undoTakesBackTheLastPasteOnly() {
+    QFETCH(AfterPaste, between);
+    QFETCH(QStringList, afterUndo);
+    grid_->setClipboardKeys(true);
+    grid_->setColCount(4);
+    grid_->setRowCount(3);
+    const QStringList before = FillCells(*grid_);
+    grid_->setCurrentCell(1, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td\n"));
+    Paste(grid_);
+
+    switch (between) {
+    case AfterPaste::Nothing:
+        break;
+    case AfterPaste::MoveDown:
+        Type({"Down"});
+        break;
+    case AfterPaste::EditorOpenedAndClosed:
+        Type({"F2", "Enter"});
+        break;
+    case AfterPaste::Typing:
+        Type({"t:7", "Enter"});
+        break;
+    case AfterPaste::EditorsOwnUndo:
+        Type({"F2", "t:x"});
+        Undo();
+        QCOMPARE(grid_->cell(1, 0), QStringLiteral("a"));
+        Type({"Enter"});
+        break;
+    case AfterPaste::ProgramSetsACell:
+        grid_->setCell(5, 4, QStringLiteral("z"));
+        break;
+    case AfterPaste::CountsChange:
+        grid_->setColCount(5);
+        grid_->setColCount(4);
+        break;
+    case AfterPaste::AnotherPaste:
+        grid_->setCurrentCell(2, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("e\tf\n"));
+        Paste(grid_);
+        QCOMPARE(grid_->cell(3, 1), QStringLiteral("f"));
+        break;
+    }
+    QVERIFY(!grid_->cellEditor());
+    Undo();
+    QCOMPARE(CellsOf(*grid_), Changed(before, afterUndo));
+    Undo();
+    QCOMPARE(CellsOf(*grid_), Changed(before, afterUndo));
 }
 
 void StringGridTest::textLengthIsNotLimited() {
