@@ -5,7 +5,8 @@
 # Every Debian package the build, the tests, the benchmarks, the fuzzing, the program and its
 # packaging need (appstream and desktop-file-utils validate the installed desktop files).
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
-	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf \
+	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-liberation locales-all xvfb xauth appstream desktop-file-utils
 
 BUILD_DIR ?= build
