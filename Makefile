@@ -3,10 +3,11 @@
 # then configures and builds.
 
 # Every Debian package the build, the tests, the benchmarks, the fuzzing, the program and its
-# packaging need (appstream and desktop-file-utils validate the installed desktop files).
+# packaging need (appstream and desktop-file-utils validate the installed desktop files; the
+# start-up benchmark counts instructions with valgrind).
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf \
-	libgtest-dev libgmock-dev libbenchmark-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev valgrind \
 	fonts-liberation locales-all xvfb xauth appstream desktop-file-utils
 
 BUILD_DIR ?= build
