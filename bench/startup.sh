@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the program against a minimal Qt Widgets program that shows
-# one window, measured side by side in one run on a virtual X server. Not a test: it prints the
-# figures, their ratios and the aim (at most 1.3 times the minimal program's).
+# one window with one line of text, measured side by side in one run on a virtual X server. Not
+# a test: it prints the figures, their ratios and the aims.
 #
 #   bench/startup.sh [build directory]   (REPEAT=15 start-ups, CYCLES=3 cycles of each by default)
 #
+# - Instructions: from the exec to the window first painted, counted by callgrind (all threads),
+#   one run each. Unlike the times below they hardly depend on what else the machine is doing,
+#   so they are the figure to compare changes by.
 # - Start-up: from just before the process is created to its window on screen, the program's
 #   splash against the minimal program's window, taken by startup_probe from the X server's own
 #   events (mapped, then first painted); one warm-up each, then interleaved runs, median. The
@@ -16,8 +19,8 @@
 #   "Расчет", results, "OK", "Выход"). The real program is measured too over the part of the
 #   cycle that can be driven from outside (splash, prompt cancelled, names dialog closed), as a
 #   check that the driver weighs the same.
-# - For scale, the minimal program is measured a second time showing one line of text, which
-#   starts the font system as every window with text must; the aim is against the plain one.
+# - The reference is the minimal window with one line of text, since every window with text
+#   pays for the font system's start; the minimal window without text is shown for scale.
 set -euo pipefail
 
 # The server must not reset between the runs, when its last client has gone.
@@ -33,9 +36,10 @@ minimal=$build/bench/minimal_window
 probe=$build/bench/startup_probe
 driver=$build/bench/cycle_driver
 drive=$build/tests/smoke/x_drive
-for tool in "$program" "$minimal" "$probe" "$driver" "$drive"; do
+valgrind=$(command -v valgrind || true)
+for tool in "$program" "$minimal" "$probe" "$driver" "$drive" "$valgrind"; do
     if [ ! -x "$tool" ]; then
-        echo "startup.sh: $tool is not built" >&2
+        echo "startup.sh: ${tool:-valgrind} is not built or installed" >&2
         exit 2
     fi
 done
@@ -57,6 +61,13 @@ median() {
 }
 range() { sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%s-%s", lo, hi }'; }
 
+# Instructions from the exec to the window painted: the total that callgrind reports.
+count_program() {
+    "$probe" --title "$1" --within 600 --after kill -- "$valgrind" --tool=callgrind \
+        --callgrind-out-file="$tmp/callgrind.out" "${@:2}" >/dev/null 2>&1
+    echo "instructions=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$tmp/callgrind.out")"
+}
+
 start_program() { "$probe" --title "$splash" --after kill -- "$program"; }
 start_minimal() { "$probe" --title minimal --after kill -- "$minimal" "$@"; }
 life_minimal() { "$probe" --title minimal --after close:1000 -- "$minimal" "$@"; }
@@ -65,6 +76,11 @@ echo "warming up (fonts, libraries in the page cache)" >&2
 start_minimal >/dev/null
 start_minimal --text >/dev/null
 start_program >/dev/null
+
+echo "instructions: one run of each under callgrind" >&2
+count_program minimal "$minimal" >"$tmp/minimal_count"
+count_program "$splash" "$program" >"$tmp/program_count"
+count_program minimal "$minimal" --text >"$tmp/text_count"
 
 echo "start-up: $repeat runs of each, interleaved" >&2
 for _ in $(seq "$repeat"); do
@@ -92,31 +108,34 @@ sleep 0.5 # on screen a moment, as a user sees it
 wait "$probe_pid"
 probe_pid=
 
-# One row: label, unit, divisor of the unit, aim (empty for none), then the program's,
-# the minimal program's and the text reference's figures (empty when not measured).
+# One row: label, unit, divisor of the unit, aim (empty for none), then the program's, the
+# reference's (the minimal program with text) and the minimal program's figures.
 row() {
-    awk -v label="$1" -v unit="$2" -v scale="$3" -v aim="$4" -v p="$5" -v m="$6" -v t="$7" 'BEGIN {
-        verdict = aim == "" ? "" : sprintf("%.1fx %s", aim, p / m <= aim ? "met" : "MISSED")
-        text = t == "" ? "" : sprintf("%8.1f %-3s %5.2fx", t / scale, unit, p / t)
-        printf "%-38s %8.1f %-3s %8.1f %-3s %5.2fx  %-12s  %s\n", label, p / scale, unit,
-               m / scale, unit, p / m, verdict, text
+    awk -v label="$1" -v unit="$2" -v scale="$3" -v aim="$4" -v p="$5" -v t="$6" -v m="$7" 'BEGIN {
+        verdict = aim == "" ? "" : sprintf("%.2fx %s", aim, p / t <= aim ? "met" : "MISSED")
+        printf "%-40s %8.1f %-3s %8.1f %-3s %5.2fx  %-12s  %8.1f %-3s %5.2fx\n", label,
+               p / scale, unit, t / scale, unit, p / t, verdict, m / scale, unit, p / m
     }'
 }
 med() { field "$1" <"$tmp/$2" | median; }
 echo
-printf "%-38s %12s %12s %6s  %-12s  %12s %6s\n" "" program minimal ratio aim "min.+text" ratio
+printf "%-40s %12s %12s %6s  %-12s  %12s %6s\n" "" program min.+text ratio aim minimal ratio
+row "instructions, exec to painted" M 1e6 "" \
+    "$(med instructions program_count)" "$(med instructions text_count)" \
+    "$(med instructions minimal_count)"
 row "start to window mapped (median)" ms 1 "" \
-    "$(med map_ms program)" "$(med map_ms minimal)" "$(med map_ms text)"
-row "start to window painted (median)" ms 1 1.3 \
-    "$(med paint_ms program)" "$(med paint_ms minimal)" "$(med paint_ms text)"
-row "processor time to painted (median)" ms 1 "" \
-    "$(med cpu_ms program)" "$(med cpu_ms minimal)" "$(med cpu_ms text)"
-row "peak RSS, whole cycle (median)" MiB 1024 1.3 \
-    "$(med maxrss_kb cycle)" "$(med maxrss_kb minimal_life)" "$(med maxrss_kb text_life)"
+    "$(med map_ms program)" "$(med map_ms text)" "$(med map_ms minimal)"
+row "start to window painted (median)" ms 1 1.0 \
+    "$(med paint_ms program)" "$(med paint_ms text)" "$(med paint_ms minimal)"
+row "processor time to painted (median)" ms 1 1.05 \
+    "$(med cpu_ms program)" "$(med cpu_ms text)" "$(med cpu_ms minimal)"
+row "peak RSS, whole cycle (median)" MiB 1024 1.2 \
+    "$(med maxrss_kb cycle)" "$(med maxrss_kb text_life)" "$(med maxrss_kb minimal_life)"
 row "peak RSS, real program, outside-driven" MiB 1024 "" \
-    "$(med maxrss_kb outside)" "$(med maxrss_kb minimal_life)" "$(med maxrss_kb text_life)"
+    "$(med maxrss_kb outside)" "$(med maxrss_kb text_life)" "$(med maxrss_kb minimal_life)"
 echo
 echo "$repeat start-ups and $cycles cycles each; painted ranges (ms):" \
     "program $(field paint_ms <"$tmp/program" | range)," \
-    "minimal $(field paint_ms <"$tmp/minimal" | range)," \
-    "minimal with text $(field paint_ms <"$tmp/text" | range)"
+    "minimal with text $(field paint_ms <"$tmp/text" | range)," \
+    "minimal $(field paint_ms <"$tmp/minimal" | range)"
+echo "Times are of a shared machine: compare changes by the instructions."

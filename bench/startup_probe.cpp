@@ -1,7 +1,8 @@
 // Starts a program on the current X server and times its window's arrival on screen, from
 // just before the process is created:
 //
-//   startup_probe [--title <title>] [--after kill|close:<ms>|wait:<s>] -- <program> [args…]
+//   startup_probe [--title <title>] [--after kill|close:<ms>|wait:<s>] [--within <s>]
+//                 -- <program> [args…]
 //
 // Prints one line, "map_ms=… paint_ms=… cpu_ms=… maxrss_kb=… exit=…":
 // - map_ms: the top-level window with exactly that title (_NET_WM_NAME or WM_NAME) is mapped;
@@ -20,7 +21,8 @@
 // Once the window is painted: `kill` (the default) ends the program at once; `close:<ms>`
 // waits that long and then asks the window to close, as its close box does; `wait:<s>` lets the
 // program end by itself within that many seconds. Without --title the program just runs to
-// its end. The exit status is nonzero when the window never came or the program did not end.
+// its end. The exit status is nonzero when the window never came (within 30 s, or the time
+// --within gives, for a program run under a slow instrument) or the program did not end.
 #include "tools/x11/x_window.h"
 
 #include <X11/Xlib.h>
@@ -60,6 +62,7 @@ struct Options {
     std::optional<std::string> title;
     enum class After { Kill, Close, Wait } after = After::Kill;
     double afterValue = 0; // milliseconds for Close, seconds for Wait
+    double windowSeconds = kWindowTimeoutSeconds;
     char **command = nullptr;
 };
 
@@ -73,6 +76,8 @@ std::optional<Options> ParseOptions(int argc, char **argv) {
         }
         if (argument == "--title" && i + 1 < argc) {
             options.title = argv[++i];
+        } else if (argument == "--within" && i + 1 < argc) {
+            options.windowSeconds = std::atof(argv[++i]);
         } else if (argument == "--after" && i + 1 < argc) {
             const std::string after = argv[++i];
             if (after == "kill") {
@@ -115,12 +120,13 @@ struct Arrival {
 };
 
 // Follows the root window's events until the titled window is mapped and first painted.
-Arrival AwaitWindow(Display *display, int damageEvent, const std::string &title, double start) {
+Arrival AwaitWindow(Display *display, int damageEvent, const std::string &title, double start,
+                    double seconds) {
     const Window root = DefaultRootWindow(display);
     Arrival arrival;
     XRectangle area{};
     XEvent event;
-    const double deadline = start + kWindowTimeoutSeconds * 1e3;
+    const double deadline = start + seconds * 1e3;
     while (arrival.painted < 0 && NextEvent(display, event, deadline - Now())) {
         if (event.type == MapNotify && arrival.window == 0 &&
             x11::WindowTitle(display, event.xmap.window) == title) {
@@ -170,7 +176,8 @@ int main(int argc, char **argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         std::fprintf(stderr, "usage: startup_probe [--title <title>] "
-                             "[--after kill|close:<ms>|wait:<s>] -- <program> [args...]\n");
+                             "[--after kill|close:<ms>|wait:<s>] [--within <s>] "
+                             "-- <program> [args...]\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -201,7 +208,7 @@ int main(int argc, char **argv) {
     bool ok = true;
     double endSeconds = kEndTimeoutSeconds;
     if (options->title) {
-        arrival = AwaitWindow(display, damageEvent, *options->title, start);
+        arrival = AwaitWindow(display, damageEvent, *options->title, start, options->windowSeconds);
         ok = arrival.painted >= 0;
         if (!ok) {
             kill(pid, SIGKILL);

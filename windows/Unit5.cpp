@@ -2,11 +2,11 @@
 
 #include "windows/application_title.h"
 #include "windows/design_scale.h"
+#include "windows/picture_pixels.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QTimer>
 
 namespace windows {
@@ -27,11 +27,11 @@ constexpr int kFontPixels = 11;
 // the one drawn at twice the size, shown at the size of the other.
 QPixmap SplashPicture(qreal ratio) {
     if (ratio > 1) {
-        QPixmap picture(QStringLiteral(":/splash@2x.png"));
+        QPixmap picture = PixmapOf(kSplash2xPixels);
         picture.setDevicePixelRatio(2);
         return picture;
     }
-    return QPixmap(QStringLiteral(":/splash.png"));
+    return PixmapOf(kSplashPixels);
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "windows/app_icon.h"
 
-#include <QString>
+#include "windows/picture_pixels.h"
 
 namespace windows {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 96, 128})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+    for (const PicturePixels *image : {&kIcon16Pixels, &kIcon32Pixels, &kIcon48Pixels,
+                                       &kIcon64Pixels, &kIcon96Pixels, &kIcon128Pixels})
+        icon.addPixmap(PixmapOf(*image));
     return icon;
 }
 

@@ -26,11 +26,11 @@ void AboutBoxTest::iconHasEverySizeIn24BitColour_data() {
         QTest::addRow("%d px", size) << size;
 }
 
+// The icon shows, pixel for pixel, the images drawn for it and kept as PNG files, which the
+// desktop's icon theme gets too.
 void AboutBoxTest::iconHasEverySizeIn24BitColour() {
     QFETCH(int, size);
-    // The images come from the library's built-in resources; loading them here proves those
-    // are initialised in a program that only links the library.
-    const QString path = QStringLiteral(":/icon-%1.png").arg(size);
+    const QString path = QStringLiteral(LEONTIEF_RESOURCES "/icon-%1.png").arg(size);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     // The PNG header: 8 bits per sample, colour type 2 (RGB, no alpha), so 24-bit colour.
@@ -56,7 +56,8 @@ void AboutBoxTest::showsTheApplicationTextCreditAndIcon() {
     QVERIFY(!QString::fromUtf8(windows::kAuthorCredit).isEmpty());
     QVERIFY(!box.IconPixmap().isNull());
     QCOMPARE(box.IconPixmap().toImage().convertToFormat(QImage::Format_RGB888),
-             QImage(QStringLiteral(":/icon-48.png")).convertToFormat(QImage::Format_RGB888));
+             QImage(QStringLiteral(LEONTIEF_RESOURCES "/icon-48.png"))
+                 .convertToFormat(QImage::Format_RGB888));
     QCOMPARE(box.OkButton()->text(), QStringLiteral("OK"));
 }
 

@@ -40,6 +40,8 @@ void HighDensityTest::picturesHaveTwiceThePixels() {
     const QPixmap picture = splash.Image1->pixmap();
     QCOMPARE(picture.devicePixelRatio(), 2.0);
     QCOMPARE(picture.size(), QSize(1198, 712));
+    const QImage drawn(QStringLiteral(LEONTIEF_RESOURCES "/splash@2x.png"));
+    QCOMPARE(picture.toImage().convertToFormat(drawn.format()), drawn);
 
     windows::TForm2 names;
     const QSize glyph = names.BitBtn1->iconSize();

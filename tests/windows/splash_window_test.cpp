@@ -1,8 +1,10 @@
-// The splash window: borderless, centred, the picture at its own size, and the timer that
-// stops itself on its first tick.
+// The splash window: borderless, centred, the picture at its own size and exactly as drawn,
+// and the timer that stops itself on its first tick.
 #include "windows/Unit5.h"
+#include "windows/app_icon.h"
 #include "windows/design_scale.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +20,22 @@ class SplashWindowTest : public QObject {
 
   private slots:
 
+    // Start-up shows the splash and the icon without decoding an image file: no image format
+    // plugin comes into the process. First of the cases, before any picture file is read here.
+    void noImagePluginAtStartUp() {
+        windows::TForm5 splash;
+        splash.show();
+        // Every image of the icon, as the X11 platform takes them for the window's icon.
+        const QIcon icon = windows::AppIcon();
+        for (const QSize &size : icon.availableSizes())
+            QVERIFY(!icon.pixmap(size).isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image format plugin is loaded");
+    }
+
     void windowAndPicture() {
         windows::TForm5 splash;
         QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -29,6 +47,20 @@ class SplashWindowTest : public QObject {
         const QImage picture = splash.Image1->pixmap().toImage();
         QCOMPARE(picture.size(), QSize(599, 356));
         QVERIFY(!picture.hasAlphaChannel());
+    }
+
+    // The picture on screen is the generator's, pixel for pixel: in the label and in a
+    // screenshot of the window, which shows its top-left part.
+    void pictureAsDrawn() {
+        const QImage drawn(QStringLiteral(LEONTIEF_RESOURCES "/splash.png"));
+        QVERIFY(!drawn.isNull());
+        windows::TForm5 splash;
+        QCOMPARE(splash.Image1->pixmap().toImage().convertToFormat(drawn.format()), drawn);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        const QImage shot = splash.grab().toImage().convertToFormat(drawn.format());
+        const QRect shown = shot.rect().intersected(drawn.rect());
+        QCOMPARE(shot.copy(shown), drawn.copy(shown));
     }
 
     void centredOnTheDesktop() {

@@ -1,0 +1,95 @@
+// Turns the program's PNG pictures into a C++ source of ready pixels (see
+// windows/picture_pixels.h), run by the build; it needs no display:
+//
+//   picture_to_pixels <output.cpp> <name>=<picture.png>...
+//
+// Each picture becomes one string literal of 32-bit pixels 0xffRRGGBB in the machine's byte
+// order, row after row. A string literal rather than a braced list of numbers: the compiler
+// reads megabytes of it in about a second.
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kLiteralLine = 96; // characters of pixel text per source line
+
+// `bytes` as the body of a string literal: printable characters as they are, the others as
+// three-digit octal escapes, which never swallow a digit that follows.
+void AppendLiteral(QByteArray &out, const uchar *bytes, qsizetype count) {
+    int column = 0;
+    out += "    \"";
+    for (qsizetype i = 0; i < count; ++i) {
+        const uchar byte = bytes[i];
+        if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\' && byte != '?') {
+            out += char(byte);
+            ++column;
+        } else {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\%03o", byte);
+            out += escape;
+            column += 4;
+        }
+        if (column >= kLiteralLine && i + 1 < count) {
+            out += "\"\n    \"";
+            column = 0;
+        }
+    }
+    out += "\"";
+}
+
+bool AppendPicture(QByteArray &out, const QString &name, const QString &path) {
+    QImageReader reader(path, "png");
+    const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) {
+        std::fprintf(stderr, "picture_to_pixels: cannot read %s: %s\n", qPrintable(path),
+                     qPrintable(reader.errorString()));
+        return false;
+    }
+    const QByteArray data = name.toLatin1() + "Data";
+    out += "alignas(16) const unsigned char " + data + "[] =\n";
+    for (int row = 0; row < picture.height(); ++row) {
+        AppendLiteral(out, picture.constScanLine(row), qsizetype(picture.width()) * 4);
+        out += row + 1 < picture.height() ? "\n" : ";\n";
+    }
+    out += QStringLiteral("const PicturePixels %1{%2, %3, %4};\n\n")
+               .arg(name, QString::fromLatin1(data))
+               .arg(picture.width())
+               .arg(picture.height())
+               .toLatin1();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: picture_to_pixels <output.cpp> <name>=<picture.png>...\n");
+        return 2;
+    }
+    QByteArray out = "// Made by picture_to_pixels at build time; not to be edited.\n"
+                     "#include \"windows/picture_pixels.h\"\n\n"
+                     "namespace windows {\n\n";
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            std::fprintf(stderr, "picture_to_pixels: expected <name>=<picture.png>: %s\n", argv[i]);
+            return 2;
+        }
+        if (!AppendPicture(out, argument.left(equals), argument.mid(equals + 1)))
+            return 1;
+    }
+    out += "} // namespace windows\n";
+
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
+        std::fprintf(stderr, "picture_to_pixels: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
