@@ -4,7 +4,14 @@
 // iteration, so the times compare directly; the run ends with a table of CPU time ratios
 // taken from the medians of the repetitions. A ratio above 1 means the program's conversion is
 // the slower one.
+//
+// With --compare=N it times nothing and instead compares RealToText with the reference kept
+// with the tests, on N random values drawn as the tests draw theirs and on every power of ten
+// with its neighbours, under both separators: a longer run of the same check.
 #include "model/number_text.h"
+
+#include "tests/model/reference/real_to_text_reference.h"
+#include "tests/model/reference/real_to_text_samples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -146,20 +155,56 @@ class MedianReporter : public benchmark::ConsoleReporter {
 };
 
 void PrintRatio(const MedianReporter &reporter, const std::string &ours, const std::string &theirs,
-                const char *goal) {
+                std::optional<double> goal = std::nullopt) {
     const auto a = reporter.medians.find(ours);
     const auto b = reporter.medians.find(theirs);
     if (a == reporter.medians.end() || b == reporter.medians.end()) {
         return; // filtered out or failed
     }
     const double ratio = a->second / b->second;
-    std::printf("%-14s / %-16s %6.2f  %s\n", ours.c_str(), theirs.c_str(), ratio,
-                goal == nullptr ? "" : (ratio <= 1.0 ? "goal met" : "goal missed"));
+    std::printf("%-14s / %-16s %6.2f", ours.c_str(), theirs.c_str(), ratio);
+    if (goal) {
+        std::printf("  goal %.2f %s", *goal, ratio <= *goal ? "met" : "missed");
+    }
+    std::printf("\n");
+}
+
+// Prints the seed, each value whose texts differ (the first hundred) and a summary; true when
+// every text agreed.
+bool CompareWithReference(long long count) {
+    const std::uint64_t seed = reference::SeedOfThisRun();
+    std::printf("REAL_TO_TEXT_SEED=%llu\n", static_cast<unsigned long long>(seed));
+    long long values = 0;
+    long long differences = 0;
+    const auto check = [&](long double value) {
+        ++values;
+        for (const char separator : {'.', ','}) {
+            const std::string fast = model::RealToText(value, {separator});
+            const std::string slow = reference::RealToText(value, {separator});
+            if (fast != slow && ++differences <= 100) {
+                std::printf("%s '%c': \"%s\", the reference \"%s\"\n",
+                            reference::Bits(value).c_str(), separator, fast.c_str(), slow.c_str());
+            }
+        }
+    };
+    reference::RealToTextSamples samples(seed);
+    for (long long i = 0; i < count; ++i) {
+        check(samples.Next());
+    }
+    for (const long double value : reference::PowersOfTenAndNeighbours()) {
+        check(value);
+    }
+    std::printf("%lld values, %lld texts differ\n", values, differences);
+    return differences == 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
+    constexpr std::string_view kCompare = "--compare=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kCompare)) {
+        return CompareWithReference(std::atoll(argv[1] + kCompare.size())) ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -169,9 +214,9 @@ int main(int argc, char **argv) {
     benchmark::Shutdown();
 
     std::printf("\nCPU time ratios of the medians (below 1: the program's conversion is faster)\n");
-    PrintRatio(reporter, "RealFromText", "Strtold", "goal");
-    PrintRatio(reporter, "RealFromText", "FromCharsDouble", nullptr);
-    PrintRatio(reporter, "RealToText", "SnprintfLg", "goal");
-    PrintRatio(reporter, "RealToText", "ToCharsDouble", nullptr);
+    PrintRatio(reporter, "RealFromText", "Strtold", 1.0);
+    PrintRatio(reporter, "RealFromText", "FromCharsDouble");
+    PrintRatio(reporter, "RealToText", "SnprintfLg", 0.3);
+    PrintRatio(reporter, "RealToText", "ToCharsDouble", 1.5);
     return 0;
 }

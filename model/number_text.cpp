@@ -2,6 +2,7 @@
 
 #include "model/power_of_ten.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -40,12 +41,20 @@ std::size_t SkipBlanks(std::string_view text, std::size_t i) {
     return i;
 }
 
-// The decimal form of a finite normal value: |v| is about 0.digits x 10^exponent.
-struct DecimalForm {
-    bool negative = false;
-    int exponent = 0;
-    std::string digits; // 1 to 15 digits, no trailing zero
-};
+// The two decimal digits of each number from 0 to 99, so that digits are written in pairs.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+char *WritePair(char *out, unsigned value) {
+    std::memcpy(out, &kDigitPairs[2 * value], 2);
+    return out + 2;
+}
 
 // The 15-bit exponent field of an x87 extended value (bytes 8 and 9, little-endian).
 int ExponentField(long double value) {
@@ -54,81 +63,159 @@ int ExponentField(long double value) {
     return (bytes[8] | bytes[9] << 8) & 0x7FFF;
 }
 
-int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr int kExponentBias = 16383;
 
-DecimalForm ToDecimalForm(long double value) {
-    DecimalForm form;
-    form.negative = std::signbit(value);
-    const long double magnitude = std::fabs(value);
+// A non-negative integral extended value below 2^64 as an integer, straight from its
+// significand: a cast would switch the x87 rounding mode to truncation and back.
+std::uint64_t IntegerOf(long double integral) {
+    unsigned char bytes[sizeof integral];
+    std::memcpy(bytes, &integral, sizeof integral);
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, bytes, 8);
+    return significand >> (kExponentBias + 63 - ExponentField(integral));
+}
 
+// ScaleByPowerOfTen without its factors of 10^0, which are exact and change nothing. Here
+// -5120 < k < 5120, and the intermediate results move monotonically towards the final
+// one of about 10^18, so none of them overflows or underflows.
+long double ScaleByPowerOfTenForDigits(long double x, int k) {
+    const int m = k < 0 ? -k : k;
+    const long double *factors[] = {m % 32 != 0 ? &kSmallPowers[m % 32] : nullptr,
+                                    (m / 32) % 16 != 0 ? &kMediumPowers[(m / 32) % 16] : nullptr,
+                                    m / 512 != 0 ? &kLargePowers[m / 512] : nullptr};
+    for (const long double *factor : factors) {
+        if (factor != nullptr) {
+            x = k > 0 ? x * *factor : x / *factor;
+        }
+    }
+    return x;
+}
+
+// The decimal form of a finite normal value: |v| is about 0.digits x 10^exponent.
+struct DecimalForm {
+    int exponent = 0;
+    int count = 0;   // 1 to 15
+    char digits[15]; // no trailing zero
+};
+
+// The 18-digit integer S and its decimal exponent. rint rounds as nearbyint does in the
+// default rounding mode, to nearest with ties to even, without saving and restoring the
+// floating-point environment around each call.
+std::uint64_t EighteenDigits(long double magnitude, int &exponent) {
     // 19728 / 65536 is log10(2) to five digits: E is the decimal exponent or one above it,
-    // and the loop below corrects it.
-    const int e2 = std::ilogb(magnitude);
-    int exponent = FloorDiv(e2 * 19728, 65536) + 1;
-    long double s = 0.0L;
+    // and the loop below corrects it. The shift is a floor for negative e2 too.
+    const int e2 = ExponentField(magnitude) - kExponentBias;
+    exponent = ((e2 * 19728) >> 16) + 1;
     for (;;) {
-        s = std::nearbyint(ScaleByPowerOfTen(magnitude, 18 - exponent));
-        while (s >= 1e18L) {
-            s = s / 10.0L; // rounded to extended: s may keep a fraction until it is rounded below
-            ++exponent;
+        long double s = std::rint(ScaleByPowerOfTenForDigits(magnitude, 18 - exponent));
+        if (s >= 1e18L) {
+            do {
+                s = s / 10.0L; // rounded to extended: s may keep a fraction until rounded below
+                ++exponent;
+            } while (s >= 1e18L);
+            return IntegerOf(std::rint(s)); // s >= 10^17 after dividing a value >= 10^18
         }
         if (s >= 1e17L) {
-            break;
+            return IntegerOf(s);
         }
         --exponent;
     }
-    const auto eighteen = static_cast<std::uint64_t>(std::nearbyint(s));
+}
 
-    std::string digits = std::to_string(eighteen); // exactly 18 digits
-    const bool roundUp = digits[15] >= '5';
-    digits.resize(15);
-    if (roundUp) {
-        auto i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') {
-            digits[--i] = '0';
-        }
-        if (i == 0) {
-            digits.assign(1, '1');
-            ++exponent;
-        } else {
-            ++digits[i - 1];
-        }
+DecimalForm ToDecimalForm(long double magnitude) {
+    DecimalForm form;
+    const std::uint64_t eighteen = EighteenDigits(magnitude, form.exponent);
+
+    // Half up on the 16th digit; fifteen nines carry into 10^15, which is the digit 1 one
+    // decimal place higher.
+    std::uint64_t fifteen = eighteen / 1000;
+    if (eighteen % 1000 >= 500 && ++fifteen == 1'000'000'000'000'000) {
+        fifteen = 100'000'000'000'000;
+        ++form.exponent;
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
-    form.exponent = exponent;
-    form.digits = std::move(digits);
+    const auto high = static_cast<unsigned>(fifteen / 100'000'000); // 7 digits
+    const auto low = static_cast<unsigned>(fifteen % 100'000'000);  // 8 digits
+    char *out = form.digits;
+    *out++ = static_cast<char>('0' + high / 1'000'000);
+    out = WritePair(out, high / 10'000 % 100);
+    out = WritePair(out, high / 100 % 100);
+    out = WritePair(out, high % 100);
+    out = WritePair(out, low / 1'000'000);
+    out = WritePair(out, low / 10'000 % 100);
+    out = WritePair(out, low / 100 % 100);
+    WritePair(out, low % 100);
+    form.count = 15;
+    while (form.digits[form.count - 1] == '0') {
+        --form.count; // the first digit is never 0
+    }
     return form;
 }
 
-std::string Render(const DecimalForm &form, char separator) {
-    const std::string &g = form.digits;
+char *WriteZeros(char *out, int count) {
+    std::memset(out, '0', static_cast<std::size_t>(count));
+    return out + count;
+}
+
+char *WriteDigits(char *out, const char *digits, int count) {
+    std::memcpy(out, digits, static_cast<std::size_t>(count));
+    return out + count;
+}
+
+// The decimal exponent of the scientific form, |power| below 10^4.
+char *WritePower(char *out, int power) {
+    if (power < 0) {
+        *out++ = '-';
+        power = -power;
+    }
+    const auto p = static_cast<unsigned>(power);
+    if (p < 10) {
+        *out++ = static_cast<char>('0' + p);
+    } else if (p < 100) {
+        out = WritePair(out, p);
+    } else if (p < 1000) {
+        *out++ = static_cast<char>('0' + p / 100);
+        out = WritePair(out, p % 100);
+    } else {
+        out = WritePair(out, p / 100);
+        out = WritePair(out, p % 100);
+    }
+    return out;
+}
+
+// Built in a buffer on the stack and copied into the string once. The longest text is
+// "-0." and three zeros and 15 digits, or the scientific form with 15 digits and "E-4951".
+std::string Render(bool negative, const DecimalForm &form, char separator) {
+    char text[32];
+    char *out = text;
     const int e = form.exponent;
-    const int n = static_cast<int>(g.size());
-    std::string text = form.negative ? "-" : "";
+    const int n = form.count;
+    if (negative) {
+        *out++ = '-';
+    }
     if (e >= -3 && e <= 0) {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-e), '0');
-        text += g;
+        *out++ = '0';
+        *out++ = separator;
+        out = WriteZeros(out, -e);
+        out = WriteDigits(out, form.digits, n);
     } else if (e >= 1 && e <= 15) {
         if (n > e) {
-            text.append(g, 0, static_cast<std::size_t>(e));
-            text += separator;
-            text.append(g, static_cast<std::size_t>(e));
+            out = WriteDigits(out, form.digits, e);
+            *out++ = separator;
+            out = WriteDigits(out, form.digits + e, n - e);
         } else {
-            text += g;
-            text.append(static_cast<std::size_t>(e - n), '0');
+            out = WriteDigits(out, form.digits, n);
+            out = WriteZeros(out, e - n);
         }
     } else {
-        text += g[0];
+        *out++ = form.digits[0];
         if (n > 1) {
-            text += separator;
-            text.append(g, 1);
+            *out++ = separator;
+            out = WriteDigits(out, form.digits + 1, n - 1);
         }
-        text += 'E';
-        text += std::to_string(e - 1);
+        *out++ = 'E';
+        out = WritePower(out, e - 1);
     }
-    return text;
+    return std::string(text, out);
 }
 
 } // namespace
@@ -249,7 +336,7 @@ std::string RealToText(long double value, NumberFormat format) {
     if (ExponentField(value) == 0) {
         return "0"; // zero of either sign and every subnormal value
     }
-    return Render(ToDecimalForm(value), format.decimalSeparator);
+    return Render(std::signbit(value), ToDecimalForm(std::fabs(value)), format.decimalSeparator);
 }
 
 } // namespace model
