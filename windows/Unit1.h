@@ -5,6 +5,12 @@
 // window flow: computing, a new table, help, About, and the show and close steps. Building it
 // runs its creation step (the grids cleaned, the run-time colours set); the start-up steps
 // that follow are the flow's, run by whoever builds the window once it exists.
+//
+// The whole window works from the keyboard: F9 presses "Расчет" from wherever the focus is
+// (the panel buttons themselves take no focus), and F10 opens the menu "Файл", whose items
+// the arrows move through, Enter chooses and Esc leaves, the focus going back where it was.
+// A cell of the table tells assistive technology which sectors its row and column stand for,
+// as the headings show them when it is asked.
 #pragma once
 
 #include <QMainWindow>
@@ -80,6 +86,12 @@ class TForm1 : public QMainWindow {
     void N4Click();
     void N5Click();
     void N6Click();
+    // F9: "Расчет" as a click runs it, while the button is on screen.
+    void ComputeKeyPress();
+    // F10: the first menu opened from the menu bar, its first item highlighted.
+    void MenuKeyPress();
+    // What a reader says of the table's cell besides its text: its row's and column's sector.
+    QString CellDescription(int column, int row) const;
 };
 
 } // namespace windows

@@ -82,11 +82,23 @@ void TForm3::setColor(const QColor &color) {
     setPalette(colours);
 }
 
-// The grid passes on the keys it has no use for, Ctrl+C among them.
+// The grid passes on the keys it has no use for, Ctrl+C, Enter and Esc among them. A held key
+// presses "OK" once: its repeats would reach the window that comes back.
 void TForm3::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Copy)) {
         CopyResults();
         return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        if (!event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+            Panel3->click();
+        }
+        return;
+    default:
+        break;
     }
     QWidget::keyPressEvent(event);
 }

@@ -5,10 +5,14 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <utility>
 
 namespace windows {
+
+// What assistive technology reads of a cell besides its text, asked for each time it is read.
+using CellDescriber = std::function<QString(int column, int row)>;
 
 class GridCells : public QAbstractTableModel {
     Q_OBJECT
@@ -37,11 +41,15 @@ class GridCells : public QAbstractTableModel {
 
     void setEditable(bool editable) { editable_ = editable; }
 
+    // The cells' accessible description; none by default.
+    void setDescriber(CellDescriber describer) { describer_ = std::move(describer); }
+
   private:
     std::map<std::pair<int, int>, QString> texts_;
     int columns_ = 5;
     int rows_ = 5;
     bool editable_ = false;
+    CellDescriber describer_;
 };
 
 } // namespace windows
