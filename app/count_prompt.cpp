@@ -59,7 +59,10 @@ CountPromptDialog::CountPromptDialog(std::string_view initial, QWidget *parent)
 
     Prompt->setWordWrap(true);
     Prompt->setFixedWidth(textWidth);
+    // The label names the line for assistive technology, and the box is described by it, so a
+    // screen reader opening the box says what it asks.
     Prompt->setBuddy(Answer);
+    setAccessibleDescription(Prompt->text());
     Answer->setMaxLength(kCountAnswerMaxLength);
     Answer->setFixedWidth(textWidth);
     for (QPushButton *button : {OkButton, CancelButton})

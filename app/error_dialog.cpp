@@ -2,6 +2,9 @@
 
 #include "windows/window_frame.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,11 +25,25 @@ constexpr int kMargin = 16;
 constexpr int kSpacing = 12;
 constexpr int kButtonWidth = 75;
 
+QAccessibleInterface *ErrorDialogAccessibleFactory(const QString &className, QObject *object);
+
+// Installed before the first box or message is built.
+void InstallAccessibleFactory() {
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(&ErrorDialogAccessibleFactory);
+        return true;
+    }();
+}
+
 // A message laid out once, wrapped within a given width: at word boundaries, and inside a
 // word only when the word alone is wider than the line.
 class WrappedText : public QWidget {
+    Q_OBJECT
+
   public:
     WrappedText(const QString &text, int wrapWidth, QWidget *parent) : QWidget(parent) {
+        // Naming the widget may already build its accessible interface, which is then kept.
+        InstallAccessibleFactory();
         setAccessibleName(text);
         QString lines = text;
         lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -63,6 +80,18 @@ class WrappedText : public QWidget {
     QSize m_size;
 };
 
+// The box as an alert and its message as static text; a label would wrap the message
+// differently, so the painted text gets a label's role instead.
+QAccessibleInterface *ErrorDialogAccessibleFactory(const QString &className, QObject *object) {
+    if (className == QLatin1String(ErrorDialog::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+    }
+    if (className == QLatin1String(WrappedText::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
 int HalfScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width() / 2; }
 
 } // namespace
@@ -96,4 +125,23 @@ ErrorDialog::ErrorDialog(const QString &caption, const QString &message, QWidget
 
 void ErrorDialog::reject() { OkButton->click(); }
 
+void ErrorDialog::showEvent(QShowEvent *event) {
+    if (QApplication::activeWindow() != this) {
+        m_activeBefore = QApplication::activeWindow();
+    }
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void ErrorDialog::hideEvent(QHideEvent *event) {
+    QDialog::hideEvent(event);
+    if (m_activeBefore && m_activeBefore->isVisible()) {
+        m_activeBefore->activateWindow();
+    }
+    m_activeBefore = nullptr;
+}
+
 } // namespace app
+
+#include "error_dialog.moc"

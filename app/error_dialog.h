@@ -3,9 +3,16 @@
 // The message is word-wrapped at half the screen width, a word longer than that being broken
 // where it must. Enter and Esc both press "OK", as does the close box; the box is centred on
 // the screen and makes no sound.
+//
+// When it closes, the window that was active before it is active again, so the keys go on
+// where they were whatever the desktop does about the focus.
+//
+// Assistive technology meets it as an alert: the box has the alert role and announces itself
+// as one when it shows, and the message is its static text, so a screen reader reads it out.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -21,14 +28,19 @@ class ErrorDialog : public QDialog {
     QString message() const { return m_message; }
 
     QLabel *const Icon;
-    QWidget *const Text; // the wrapped message; its accessible name is the message
+    QWidget *const Text; // the wrapped message; static text named by the message
     QPushButton *const OkButton;
 
     // Esc and the close box press "OK", as Enter does.
     void reject() override;
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
   private:
     QString m_message;
+    QPointer<QWidget> m_activeBefore;
 };
 
 } // namespace app

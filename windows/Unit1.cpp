@@ -11,9 +11,12 @@
 #include "windows/string_grid.h"
 #include "windows/window_frame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
 
@@ -60,6 +63,15 @@ const QColor kTableTextColour{128, 0, 128};
 constexpr char kTableName[] = "Таблица коэффициентов и валового продукта";
 constexpr char kColumnNamesName[] = "Названия отраслей по столбцам";
 constexpr char kRowNamesName[] = "Названия отраслей по строкам";
+constexpr char kMenuBarName[] = "Главное меню";
+constexpr char kComputeToolTip[] = "Расчет (F9)";
+// A table cell's description: its row's sector, then its column's (a sector or the gross
+// output); a sector left without a name is called by its number.
+constexpr char kCellRow[] = "строка: %1";
+constexpr char kCellColumn[] = "столбец: %1";
+constexpr char kCellsJoin[] = ", ";
+constexpr char kGrossOutputColumn[] = "Валовый продукт";
+constexpr char kUnnamedSector[] = "отрасль %1";
 
 QFont DesignFont(int pixels, bool bold = false) {
     return PixelFont(ToQString(kFontFamily), pixels, bold);
@@ -91,6 +103,11 @@ TForm1::TForm1(QWidget *parent)
     setFont(DesignFont(kWindowFontPixels));
     // The menu keeps the desktop's menu font, as menus do, rather than the window's.
     MainMenu1->setFont(QApplication::font(MainMenu1));
+    // A menu is read out by its accessible name, which its title does not set.
+    MainMenu1->setAccessibleName(ToQString(kMenuBarName));
+    for (QMenu *menu : {N1, N3}) {
+        menu->setAccessibleName(menu->title());
+    }
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
 
     // The client area below the menu has a fixed size; Panel1 reaches a little past it.
@@ -119,6 +136,8 @@ TForm1::TForm1(QWidget *parent)
     StringGrid1->setEditable(true);
     StringGrid1->setClipboardKeys(true);
     StringGrid1->setAccessibleName(ToQString(kTableName));
+    StringGrid1->setCellDescription(
+        [this](int column, int row) { return CellDescription(column, row); });
 
     SetUpGrid(*StringGrid3, kRowNames);
     StringGrid3->setFont(scale.font(DesignFont(kNamesFontPixels)));
@@ -139,11 +158,14 @@ TForm1::TForm1(QWidget *parent)
     for (PanelButton *button : {Panel2, Panel3}) {
         button->setFont(scale.font(DesignFont(kCaptionFontPixels, true)));
     }
+    Panel2->setToolTip(ToQString(kComputeToolTip));
 
     // Only the grids take the focus, in this order.
     setTabOrder(StringGrid1, StringGrid3);
     setTabOrder(StringGrid3, StringGrid2);
     Panel1->installEventFilter(this);
+    N1->installEventFilter(this);
+    N3->installEventFilter(this);
 
     connect(Panel2, &PanelButton::mouseDown, this, &TForm1::Panel2MouseDown);
     connect(Panel2, &PanelButton::mouseUp, this, &TForm1::Panel2MouseUp);
@@ -155,6 +177,15 @@ TForm1::TForm1(QWidget *parent)
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+    // Window-wide keys: they reach the window from any grid, the open cell editor included.
+    auto *computeKey = new QAction(this);
+    computeKey->setShortcut(Qt::Key_F9);
+    addAction(computeKey);
+    connect(computeKey, &QAction::triggered, this, &TForm1::ComputeKeyPress);
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, &TForm1::MenuKeyPress);
 
     FormCreate();
 }
@@ -210,6 +241,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
         StringGrid1->setFocus();
     }
+    // Esc in an open menu leaves the menus altogether, the focus going back where it was,
+    // rather than stopping on the menu bar.
+    if ((watched == N1 || watched == N3) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        static_cast<QMenu *>(watched)->hide();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -264,5 +302,45 @@ void TForm1::N4Click() { emit helpRequested(); }
 void TForm1::N5Click() { close(); }
 
 void TForm1::N6Click() { emit aboutRequested(); }
+
+// The key goes through the button's own press and release, so the button looks pressed while
+// the computation runs and a failure the flow reports leaves it so, as after a click. With
+// the table panel hidden there is no button to press.
+void TForm1::ComputeKeyPress() {
+    if (Panel2->isVisible()) {
+        Panel2->click();
+    }
+}
+
+// Opened from the menu bar, the menu has the bar's arrows: Left and Right go on to the next
+// menu. Closing it gives the focus back to the control that had it (eventFilter: Esc).
+void TForm1::MenuKeyPress() {
+    MainMenu1->setActiveAction(N1->menuAction());
+    N1->setActiveAction(N2);
+}
+
+// The headings are read at the time of asking, so the description follows the names and the
+// layout. The column headings count the coefficient columns; the gross output column follows
+// them.
+QString TForm1::CellDescription(int column, int row) const {
+    const auto sector = [](const QString &name, int index) {
+        return name.isEmpty() ? ToQString(kUnnamedSector).arg(index + 1) : name;
+    };
+    QStringList parts;
+    if (row < StringGrid3->rowCount()) {
+        parts << ToQString(kCellRow).arg(sector(StringGrid3->cell(0, row), row));
+    }
+    const int coefficientColumns = StringGrid2->colCount();
+    if (column < coefficientColumns) {
+        parts << ToQString(kCellColumn).arg(sector(StringGrid2->cell(column, 0), column));
+    } else if (column == coefficientColumns) {
+        parts << ToQString(kCellColumn).arg(ToQString(kGrossOutputColumn));
+    }
+    QString description = parts.join(ToQString(kCellsJoin));
+    if (!description.isEmpty()) {
+        description[0] = description[0].toUpper();
+    }
+    return description;
+}
 
 } // namespace windows

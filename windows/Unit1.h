@@ -9,6 +9,12 @@
 // To the rest of the program it is a role: the sector names of its headings, whether its
 // table is shown, the cell texts a computation reads, the layout for n sectors. Nothing
 // outside names its controls; they stay public under their design names for the tests.
+//
+// The whole window works from the keyboard: F9 presses "Расчет" from wherever the focus is
+// (the panel buttons themselves take no focus), and F10 opens the menu "Файл", whose items
+// the arrows move through, Enter chooses and Esc leaves, the focus going back where it was.
+// A cell of the table tells assistive technology which sectors its row and column stand for,
+// as the headings show them when it is asked.
 #pragma once
 
 #include <QMainWindow>
@@ -142,6 +148,12 @@ class TForm1 : public QMainWindow {
     void N4Click();
     void N5Click();
     void N6Click();
+    // F9: "Расчет" as a click runs it, while the button is on screen.
+    void ComputeKeyPress();
+    // F10: the first menu opened from the menu bar, its first item highlighted.
+    void MenuKeyPress();
+    // What a reader says of the table's cell besides its text: its row's and column's sector.
+    QString CellDescription(int column, int row) const;
 };
 
 } // namespace windows

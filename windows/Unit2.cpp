@@ -89,6 +89,8 @@ TForm2::TForm2(QWidget *parent)
     scale.place(*Bevel1, geometry::kBevel1);
     scale.place(*Label1, geometry::kLabel1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A screen reader opening the dialog says what it asks for.
+    setAccessibleDescription(Label1->text());
     scale.place(*Panel1, geometry::kPanel1);
     for (int i = 0; i < kMaxFields; ++i) {
         scale.place(*fields_[i], geometry::kEdits[i]);

@@ -95,11 +95,23 @@ void TForm3::ShowResults(const QStringList &names, const QStringList &values) {
     }
 }
 
-// The grid passes on the keys it has no use for, Ctrl+C among them.
+// The grid passes on the keys it has no use for, Ctrl+C, Enter and Esc among them. A held key
+// presses "OK" once: its repeats would reach the window that comes back.
 void TForm3::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Copy)) {
         CopyResults();
         return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        if (!event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+            Panel3->click();
+        }
+        return;
+    default:
+        break;
     }
     QWidget::keyPressEvent(event);
 }

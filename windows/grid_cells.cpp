@@ -11,6 +11,9 @@ int GridCells::columnCount(const QModelIndex &parent) const {
 }
 
 QVariant GridCells::data(const QModelIndex &index, int role) const {
+    if (role == Qt::AccessibleDescriptionRole) {
+        return describer_ ? describer_(index.column(), index.row()) : QVariant();
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole) {
         return {};
     }

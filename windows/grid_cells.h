@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ struct PlacedText {
     int row;
     QString text;
 };
+
+// What assistive technology reads of a cell besides its text, asked for each time it is read.
+using CellDescriber = std::function<QString(int column, int row)>;
 
 class GridCells : public QAbstractTableModel {
     Q_OBJECT
@@ -55,6 +59,9 @@ class GridCells : public QAbstractTableModel {
 
     void setEditable(bool editable) { editable_ = editable; }
 
+    // The cells' accessible description; none by default.
+    void setDescriber(CellDescriber describer) { describer_ = std::move(describer); }
+
   private:
     void store(int column, int row, const QString &text);
 
@@ -63,6 +70,7 @@ class GridCells : public QAbstractTableModel {
     int columns_ = 5;
     int rows_ = 5;
     bool editable_ = false;
+    CellDescriber describer_;
 };
 
 } // namespace windows

@@ -246,6 +246,10 @@ void StringGrid::setRangeSelect(bool rangeSelect) {
                                  : QAbstractItemView::SingleSelection);
 }
 
+void StringGrid::setCellDescription(std::function<QString(int column, int row)> describer) {
+    cells_->setDescriber(std::move(describer));
+}
+
 QColor StringGrid::color() const { return palette().color(QPalette::Base); }
 
 void StringGrid::setColor(const QColor &color) {

@@ -40,6 +40,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace windows {
@@ -81,6 +83,10 @@ class StringGrid : public QTableView {
 
     // Lets the mouse and Shift with the moving keys select a rectangle of cells.
     void setRangeSelect(bool rangeSelect);
+
+    // What assistive technology reads of a cell besides its text, asked for each time it is
+    // read; none by default.
+    void setCellDescription(std::function<QString(int column, int row)> describer);
 
     // The colour of the cells and of the area beside them.
     QColor color() const;

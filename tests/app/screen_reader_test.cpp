@@ -1,0 +1,93 @@
+// What a screen reader meets in the program's own boxes: the error boxes as alerts whose
+// message is their static text, and the count prompt described by its question. (The alert
+// event itself reaches only an active platform bridge, which a test cannot switch on.)
+#include "app/count_prompt.h"
+#include "app/error_dialog.h"
+#include "app/error_reports.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+
+    // Both boxes: the program's "Error" box and the default error box, captioned with the
+    // title; the long message is wrapped as before and still read whole.
+    void errorBoxIsAnAlertReadingItsMessage_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("error message box") << "Error" << Text("Ошибка ввода");
+        QTest::newRow("default error box")
+            << Text("Модель Леонтьева многоотраслевой экономики")
+            << "'" + QString("9").repeated(255) + "' is not a valid integer value.";
+    }
+
+    void errorBoxIsAnAlertReadingItsMessage() {
+        QFETCH(QString, caption);
+        QFETCH(QString, message);
+        app::ErrorDialog box(caption, message);
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(dialog->role(), QAccessible::AlertMessage);
+        QCOMPARE(dialog->text(QAccessible::Name), caption);
+
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(box.Text);
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QCOMPARE(text->text(QAccessible::Name), message);
+        QCOMPARE(text->parent()->object(), &box);
+
+        QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box.OkButton);
+        QCOMPARE(ok->role(), QAccessible::Button);
+        QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));
+        QVERIFY(box.OkButton->isDefault());
+    }
+
+    // Shown the real way, modally, the box has the focus on its "OK" button.
+    void modalBoxHasTheFocusOnOk() {
+        bool focusOnOk = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<app::ErrorDialog *>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            focusOnOk = box->focusWidget() == box->OkButton;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        app::ShowErrorMessage("Ошибка ввода");
+        QVERIFY(focusOnOk);
+    }
+
+    // The question is static text naming the answer line, and the box is described by it.
+    void countPromptIsDescribedByItsQuestion() {
+        app::CountPromptDialog prompt("2");
+        const QString question = Text("Введите, пожалуйста, количество отраслей (2-5)");
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&prompt);
+        QCOMPARE(box->role(), QAccessible::Dialog);
+        QCOMPARE(box->text(QAccessible::Name), Text("Отрасли экономики"));
+        QCOMPARE(box->text(QAccessible::Description), question);
+
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(prompt.Prompt);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->text(QAccessible::Name), question);
+
+        QAccessibleInterface *line = QAccessible::queryAccessibleInterface(prompt.Answer);
+        QCOMPARE(line->role(), QAccessible::EditableText);
+        QCOMPARE(line->text(QAccessible::Name), question);
+        QCOMPARE(line->text(QAccessible::Value), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"

@@ -1,0 +1,317 @@
+// The whole cycle with the keyboard alone, on a real X server (run under xvfb-run on the xcb
+// platform): the program runs as it does for a user, with its real count prompt and error
+// boxes, and a script presses keys in whatever control has the focus, never using the mouse.
+// Along the way it checks what a screen reader is told: the prompt's line, the names dialog,
+// the description of the current table cell, the error box as an alert.
+#include "app/count_prompt.h"
+#include "app/decimal_separator.h"
+#include "app/error_dialog.h"
+#include "app/program.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/palette.h"
+#include "windows/panel_button.h"
+#include "windows/string_grid.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// Where a key goes: the open menu, else the focused control of the active window.
+QWidget *KeyTarget() {
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        return popup;
+    }
+    return QApplication::focusWidget();
+}
+
+void Press(Qt::Key key) { QTest::keyClick(KeyTarget(), key); }
+
+// Each character as one key press with its text, as a keyboard with the right layout types it;
+// the focus may move on the way (the first character opens a cell's editor).
+void Type(const QString &text) {
+    for (const QChar character : text) {
+        const ushort code = character.toUpper().unicode();
+        const auto key = code < 0x80 ? static_cast<Qt::Key>(code) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(character), Qt::NoModifier);
+    }
+}
+
+const char *ClassOf(QObject *object) {
+    return object == nullptr ? "none" : object->metaObject()->className();
+}
+
+template <typename Window> Window *Active() {
+    return qobject_cast<Window *>(QApplication::activeWindow());
+}
+
+template <typename Box> Box *Modal() {
+    return qobject_cast<Box *>(QApplication::activeModalWidget());
+}
+
+QString Name(QObject *object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+// Steps run in order as the program gets to each: a step waits until its window has come up
+// with the focus, then checks what it sees and presses its keys. The program's own modal
+// loops run the script's timers too.
+class KeyScript : public QObject {
+  public:
+    struct Step {
+        const char *what;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+
+    explicit KeyScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+        connect(&timer_, &QTimer::timeout, this, &KeyScript::Poll);
+        timer_.start(std::chrono::milliseconds(20));
+        waiting_.start();
+    }
+
+    void Check(bool holds, const QString &what) {
+        if (!holds) {
+            failures << QString::fromUtf8(current_) + QStringLiteral(": ") + what;
+        }
+    }
+
+    bool Done() const { return next_ == steps_.size(); }
+
+    QStringList failures;
+
+  private:
+    void Poll() {
+        if (Done()) {
+            timer_.stop();
+            return;
+        }
+        if (pressing_) {
+            return;
+        }
+        if (!steps_[next_].ready()) {
+            // A step that never comes leaves the program waiting for a key: end the test.
+            if (waiting_.hasExpired(kPatience.count())) {
+                qFatal("the keyboard cycle did not get to: %s (active window %s, focus %s)",
+                       steps_[next_].what, ClassOf(QApplication::activeWindow()),
+                       ClassOf(QApplication::focusWidget()));
+            }
+            return;
+        }
+        // A key may open a modal box whose loop runs inside the key press, and the next steps
+        // are polled from there; Qt holds a timer back while its own handler runs, so the keys
+        // are pressed from a timer of their own.
+        current_ = steps_[next_++].what;
+        pressing_ = true;
+        QTimer::singleShot(0, this, [this, &step = steps_[next_ - 1]] {
+            pressing_ = false;
+            waiting_.restart();
+            step.act();
+        });
+    }
+
+    static constexpr std::chrono::milliseconds kPatience{15000};
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    const char *current_ = "";
+    bool pressing_ = false;
+    QTimer timer_;
+    QElapsedTimer waiting_;
+};
+
+} // namespace
+
+class KeyboardCycleTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void wholeCycleWithKeysOnly();
+};
+
+void KeyboardCycleTest::wholeCycleWithKeysOnly() {
+    QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
+    // The numbers are typed with the separator of the regional settings, as the help says.
+    const QString point(QChar::fromLatin1(app::RegionalDecimalSeparator()));
+    const auto number = [&](const char *whole, const char *fraction) {
+        return QString::fromLatin1(whole) + point + QString::fromLatin1(fraction);
+    };
+    const QString industry = Text("Промышленность");
+    const QString farming = Text("Сельское хозяйство");
+
+    windows::TForm1 *table = nullptr;
+    KeyScript *script = nullptr;
+    const auto check = [&](bool holds, const QString &what) { script->Check(holds, what); };
+    const auto tableHasFocus = [&] {
+        table = Active<windows::TForm1>();
+        return table != nullptr && QApplication::activeModalWidget() == nullptr &&
+               QApplication::activePopupWidget() == nullptr &&
+               table->isAncestorOf(QApplication::focusWidget());
+    };
+    const auto fileMenuOpen = [&] {
+        return table != nullptr && QApplication::activePopupWidget() == table->N1 &&
+               table->N1->activeAction() != nullptr;
+    };
+
+    KeyScript keys({
+        {"the start-up count prompt",
+         [] {
+             auto *prompt = Modal<app::CountPromptDialog>();
+             return prompt != nullptr && QApplication::focusWidget() == prompt->Answer;
+         },
+         [&] {
+             auto *prompt = Modal<app::CountPromptDialog>();
+             check(Name(prompt->Answer) == prompt->Prompt->text(),
+                   "the line named by the question");
+             Type(QStringLiteral("2"));
+             Press(Qt::Key_Return);
+         }},
+        {"the names dialog",
+         [] {
+             auto *names = Active<windows::TForm2>();
+             return names != nullptr && QApplication::focusWidget() == names->Edit1;
+         },
+         [&] {
+             auto *names = Active<windows::TForm2>();
+             check(QAccessible::queryAccessibleInterface(names)->text(QAccessible::Description) ==
+                       Text("Введите наименование отраслей"),
+                   "the dialog described by its heading");
+             Type(industry);
+             Press(Qt::Key_Tab);
+             Type(farming);
+             Press(Qt::Key_Return);
+         }},
+        {"the table, with a mistyped gross output", tableHasFocus,
+         [&] {
+             check(QApplication::focusWidget() == table->StringGrid1, "the table has the focus");
+             // Each number opens the cell's editor and Enter closes it; the arrows move on.
+             Type(number("0", "1"));
+             Press(Qt::Key_Return);
+             Press(Qt::Key_Right);
+             Type(number("0", "2"));
+             Press(Qt::Key_Return);
+             Press(Qt::Key_Right);
+             Type(QStringLiteral("100"));
+             Press(Qt::Key_Return);
+             Press(Qt::Key_Down);
+             Press(Qt::Key_Left);
+             Press(Qt::Key_Left);
+             Type(number("0", "3"));
+             Press(Qt::Key_Return);
+             Press(Qt::Key_Right);
+             Type(number("0", "4"));
+             Press(Qt::Key_Return);
+             Press(Qt::Key_Right);
+             const QPoint current = table->StringGrid1->currentCell();
+             QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table->StringGrid1)
+                                              ->tableInterface()
+                                              ->cellAt(current.y(), current.x());
+             check(cell->text(QAccessible::Description) ==
+                       Text("Строка: Сельское хозяйство, столбец: Валовый продукт"),
+                   "the current cell described by its sectors: " +
+                       cell->text(QAccessible::Description));
+             // "Расчет" with the editor still open: the text typed so far counts.
+             Type(QStringLiteral("2x0"));
+             Press(Qt::Key_F9);
+         }},
+        {"the error box", [] { return Modal<app::ErrorDialog>() != nullptr; },
+         [&] {
+             auto *box = Modal<app::ErrorDialog>();
+             check(QAccessible::queryAccessibleInterface(box)->role() == QAccessible::AlertMessage,
+                   "the box is an alert");
+             check(QAccessible::queryAccessibleInterface(box->Text)->role() ==
+                           QAccessible::StaticText &&
+                       Name(box->Text) == box->message() && !box->message().isEmpty(),
+                   "the message read as static text");
+             check(table->Panel2->color() == windows::kPressedButtonColour,
+                   "\"Расчет\" looks pressed while its message is open");
+             check(QApplication::focusWidget() == box->OkButton, "the focus on OK");
+             Press(Qt::Key_Return);
+         }},
+        {"the table again, the focus on the mistyped cell",
+         [&] { return tableHasFocus() && QApplication::focusWidget() == table->StringGrid1; },
+         [&] {
+             check(table->Panel2->color() == windows::kButtonColour,
+                   "\"Расчет\" released after its message");
+             check(table->StringGrid1->currentCell() == QPoint(2, 1) &&
+                       table->StringGrid1->cell(2, 1) == QStringLiteral("2x0"),
+                   "the mistyped text kept in its cell");
+             // The window lost the focus to the box, which closed the cell's editor; a typed
+             // number replaces the cell's text.
+             Type(QStringLiteral("200"));
+             Press(Qt::Key_Return);
+             Press(Qt::Key_F9);
+         }},
+        {"the results",
+         [] {
+             auto *results = Active<windows::TForm3>();
+             return results != nullptr && results->isAncestorOf(QApplication::focusWidget());
+         },
+         [&] {
+             auto *results = Active<windows::TForm3>();
+             const QStringList shown{
+                 results->StringGrid1->cell(0, 0), results->StringGrid1->cell(1, 0),
+                 results->StringGrid1->cell(0, 1), results->StringGrid1->cell(1, 1)};
+             check(shown ==
+                       QStringList{industry, QStringLiteral("50"), farming, QStringLiteral("90")},
+                   "the results beside the names: " + shown.join(QLatin1Char('|')));
+             check(table->isHidden(), "the table window hidden");
+             Press(Qt::Key_Return);
+         }},
+        {"the table after the results", tableHasFocus,
+         [&] {
+             check(table->StringGrid1->cell(2, 1) == QStringLiteral("200"), "the numbers kept");
+             Press(Qt::Key_F10);
+         }},
+        {"the file menu, left with Esc", fileMenuOpen,
+         [&] {
+             check(table->N1->activeAction() == table->N2, "\"Новая таблица\" highlighted");
+             Press(Qt::Key_Escape);
+         }},
+        {"the focus back in the table",
+         [&] { return tableHasFocus() && QApplication::focusWidget() == table->StringGrid1; },
+         [&] { Press(Qt::Key_F10); }},
+        {"the file menu, to a new table", fileMenuOpen, [&] { Press(Qt::Key_Return); }},
+        {"the new-table prompt",
+         [] {
+             auto *prompt = Modal<app::CountPromptDialog>();
+             return prompt != nullptr && QApplication::focusWidget() == prompt->Answer;
+         },
+         [&] { Press(Qt::Key_Escape); }},
+        {"the table after the cancelled prompt", tableHasFocus,
+         [&] {
+             check(table->StringGrid1->cell(2, 1) == QStringLiteral("200"), "the table as it was");
+             Press(Qt::Key_F10);
+         }},
+        {"the file menu, to the exit", fileMenuOpen,
+         [&] {
+             Press(Qt::Key_Down);
+             check(table->N1->activeAction() == table->N5, "\"Выход\" highlighted");
+             Press(Qt::Key_Return);
+         }},
+    });
+    script = &keys;
+
+    const int exitCode = app::RunProgram(*qApp, std::chrono::milliseconds(1), app::AskCount);
+
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(keys.Done(), "the program ended before the script");
+    QVERIFY2(keys.failures.isEmpty(), qPrintable(keys.failures.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(KeyboardCycleTest)
+#include "keyboard_cycle_test.moc"
