@@ -10,8 +10,8 @@
 // with its neighbours, under both separators: a longer run of the same check.
 #include "model/number_text.h"
 
-#include "tests/model/reference/real_to_text_reference.h"
-#include "tests/model/reference/real_to_text_samples.h"
+#include "real_to_text_reference.h"
+#include "real_to_text_samples.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The fast RealToText of the model against the reference, the plain transcription of the
 // rules: the same text for every value, under either separator. The random values change
 // from run to run; the seed is printed so that a failure replays with REAL_TO_TEXT_SEED.
-#include "tests/model/reference/real_to_text_reference.h"
-#include "tests/model/reference/real_to_text_samples.h"
+#include "real_to_text_reference.h"
+#include "real_to_text_samples.h"
 
 #include "model/number_text.h"
 

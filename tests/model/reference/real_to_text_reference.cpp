@@ -1,4 +1,4 @@
-#include "tests/model/reference/real_to_text_reference.h"
+#include "real_to_text_reference.h"
 
 #include "model/power_of_ten.h"
 

@@ -1,4 +1,4 @@
-#include "tests/model/reference/real_to_text_samples.h"
+#include "real_to_text_samples.h"
 
 #include "model/number_text.h"
 
