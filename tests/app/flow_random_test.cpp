@@ -3,15 +3,20 @@
 // seed unless they are set; the seed is printed so a failure can be replayed); each exit
 // starts a new run. After every event: no failure escaped, the only error boxes are the
 // program's own, a working window is on screen until an exit command ends the run, the cells
-// of the main table changed only through editing or an accepted new table, the headings only
-// through the names dialog, and every row of the final product window holds a result beside
-// its name for the sectors of the table and nothing below them (nothing at all while hidden).
+// of the main table changed only through editing, a paste (exactly the cells of its block),
+// Ctrl+Z right after a paste (exactly back) or an accepted new table, the headings only
+// through the names dialog, every row of the final product window holds a result beside its
+// name for the sectors of the table and nothing below them (nothing at all while hidden), and
+// a box opened over an open cell editor leaves it open with its text and caret.
 #include "flow_run.h"
 
 #include "model/sector_count.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QtTest>
 
@@ -52,6 +57,9 @@ enum class Action {
     TableText,
     TableClick,
     TableFill,
+    Paste,
+    Undo,
+    BoxOverEditor,
     HeadingKey,
     NameText,
     ResultsKey,
@@ -65,10 +73,10 @@ bool IsExit(Action action) {
 }
 
 const char *const kNames[] = {
-    "Compute",    "ExitButton",      "NewTable",     "Help",       "ExitMenu",
-    "About",      "MainCloseBox",    "NamesOk",      "NamesEnter", "NamesCloseBox",
-    "ResultsOk",  "ResultsCloseBox", "HelpCloseBox", "TableKey",   "TableText",
-    "TableClick", "TableFill",       "HeadingKey",   "NameText",   "ResultsKey",
+    "Compute",      "ExitButton",    "NewTable",   "Help",          "ExitMenu",   "About",
+    "MainCloseBox", "NamesOk",       "NamesEnter", "NamesCloseBox", "ResultsOk",  "ResultsCloseBox",
+    "HelpCloseBox", "TableKey",      "TableText",  "TableClick",    "TableFill",  "Paste",
+    "Undo",         "BoxOverEditor", "HeadingKey", "NameText",      "ResultsKey",
 };
 static_assert(std::size(kNames) == static_cast<std::size_t>(Action::ResultsKey) + 1);
 
@@ -77,6 +85,23 @@ const Qt::Key kKeys[] = {
     Qt::Key_PageDown, Qt::Key_Home,      Qt::Key_End,    Qt::Key_Return, Qt::Key_Enter,
     Qt::Key_F2,       Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Tab,
     Qt::Key_Backtab,  Qt::Key_Space,     Qt::Key_Insert,
+};
+
+// Clipboard texts as spreadsheets and editors write them: every kind of row end, a tab at the
+// end of a row, empty cells inside one, leading row ends, and a block larger than the table.
+const char *const kClipboardTexts[] = {
+    "1\t2\r\n3\t4\r\n",
+    "0,5\t\r\n0,25\t\r\n",
+    "\r\n\r\n7\t8",
+    "1\r2\n3\r\n4",
+    "a\t\tb\n",
+    "\t\t",
+    "",
+    "x",
+    "1\t2\t3\t4\t5\t6\t7\t8\n1\n1\n1\n1\n1\n1\n1\n",
+    "\n\r\n\r",
+    "2e5\t-1,5E-3\t\t0\r\n",
+    "\xD0\xB6\t\xD0\xB6\n",
 };
 
 class RandomUser {
@@ -176,6 +201,25 @@ QWidget *KeyboardAt(QWidget *widget) {
     return focus != nullptr ? focus : widget;
 }
 
+// The watched cells of the main table after pasting `text` at its current cell (0, 0 when
+// there is none): the block's cells inside the table's counts, and nothing else.
+QStringList AfterPaste(const windows::StringGrid &grid, QStringList cells, const QString &text) {
+    const QPoint current = grid.currentCell();
+    const int left = std::max(current.x(), 0);
+    const int top = std::max(current.y(), 0);
+    const windows::CellTexts block = windows::SplitCellBlock(text);
+    for (int r = 0; r < block.size(); ++r) {
+        for (int c = 0; c < block[r].size(); ++c) {
+            const int column = left + c;
+            const int row = top + r;
+            if (column < grid.colCount() && row < grid.rowCount() && column < kWatchedColumns &&
+                row < kWatchedRows)
+                cells[column * kWatchedRows + row] = block[r][c];
+        }
+    }
+    return cells;
+}
+
 // The row headings, then the column headings, of the main table.
 QStringList Headings(FlowRun &run) {
     QStringList texts = flow_test::Cells(*run.form1().StringGrid3, 1, windows::TForm2::kMaxFields);
@@ -257,13 +301,28 @@ class FlowRandomTest : public QObject {
 
   private:
     std::vector<Action> Available(FlowRun &run);
+    // A paste of `text` comes next: the cells it must give, and the ones Ctrl+Z brings back.
+    void ExpectPaste(const windows::StringGrid &grid, const QString &text);
     void Perform(FlowRun &run, Action action);
 
     const std::uint32_t seed_ = FromEnvironment("FLOW_RANDOM_SEED", kDefaultSeed);
     const int events_ = FromEnvironment("FLOW_RANDOM_EVENTS", kDefaultEvents);
     RandomUser user_{seed_};
     std::optional<app::CountAnswer> lastAnswer_;
+    // The watched cells an event must leave, when it says so (a paste, an undo).
+    std::optional<QStringList> expectedCells_;
+    // The watched cells before the last paste, while Ctrl+Z can still put them back.
+    std::optional<QStringList> undoTo_;
+    bool pasted_ = false;
+    QString editorFault_;
 };
+
+void FlowRandomTest::ExpectPaste(const windows::StringGrid &grid, const QString &text) {
+    const QStringList before = flow_test::Cells(grid, kWatchedColumns, kWatchedRows);
+    expectedCells_ = AfterPaste(grid, before, text);
+    undoTo_ = before;
+    pasted_ = true;
+}
 
 std::vector<Action> FlowRandomTest::Available(FlowRun &run) {
     std::vector<Action> actions;
@@ -281,6 +340,8 @@ std::vector<Action> FlowRandomTest::Available(FlowRun &run) {
         if (run.form1().StringGrid1->isVisible()) {
             add({Action::TableKey, Action::TableText}, 10);
             add({Action::TableClick, Action::HeadingKey, Action::TableFill}, 2);
+            add({Action::Paste, Action::Undo}, 2);
+            add({Action::BoxOverEditor});
         }
     }
     if (run.form2().isVisible()) {
@@ -350,10 +411,18 @@ void FlowRandomTest::Perform(FlowRun &run, Action action) {
     case Action::HelpCloseBox:
         flow_test::CloseBox(run.form4());
         break;
-    case Action::TableKey:
-        QTest::keyClick(KeyboardAt(form1.StringGrid1), user_.Pick(kKeys),
-                        user_.Chance(10) ? Qt::ShiftModifier : Qt::NoModifier);
+    case Action::TableKey: {
+        windows::StringGrid *grid = form1.StringGrid1;
+        const Qt::KeyboardModifiers modifiers =
+            user_.Chance(10) ? Qt::ShiftModifier : Qt::NoModifier;
+        const Qt::Key key = user_.Pick(kKeys);
+        // Shift+Insert is the desktop's other paste key.
+        if (grid->cellEditor() == nullptr &&
+            QKeyEvent(QEvent::KeyPress, key, modifiers).matches(QKeySequence::Paste))
+            ExpectPaste(*grid, QGuiApplication::clipboard()->text());
+        QTest::keyClick(KeyboardAt(grid), key, modifiers);
         break;
+    }
     case Action::TableText:
         TypeText(KeyboardAt(form1.StringGrid1), user_.Text());
         if (user_.Chance(50))
@@ -377,6 +446,49 @@ void FlowRandomTest::Perform(FlowRun &run, Action action) {
             for (int row = 0; row < grid->rowCount(); ++row)
                 flow_test::TypeIntoCell(grid, column, row, user_.Number(run.separator));
         }
+        break;
+    }
+    case Action::Paste: {
+        windows::StringGrid *grid = form1.StringGrid1;
+        if (QLineEdit *editor = grid->cellEditor())
+            QTest::keyClick(editor, Qt::Key_Return); // in the open editor Ctrl+V is its own
+        const QString text = QString::fromUtf8(user_.Pick(kClipboardTexts));
+        QGuiApplication::clipboard()->setText(text);
+        ExpectPaste(*grid, text);
+        QTest::keyClick(KeyboardAt(grid), Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    case Action::Undo: {
+        windows::StringGrid *grid = form1.StringGrid1;
+        const bool editorOpen = grid->cellEditor() != nullptr;
+        const QStringList before = flow_test::Cells(*grid, kWatchedColumns, kWatchedRows);
+        QTest::keyClick(KeyboardAt(grid), Qt::Key_Z, Qt::ControlModifier);
+        if (!editorOpen) {
+            // Right after a paste it puts back what the paste changed; else it does nothing.
+            expectedCells_ = undoTo_.value_or(before);
+            undoTo_.reset();
+        }
+        break;
+    }
+    case Action::BoxOverEditor: {
+        windows::StringGrid *grid = form1.StringGrid1;
+        if (grid->cellEditor() == nullptr)
+            flow_test::Type(KeyboardAt(grid), QStringLiteral("7"));
+        QLineEdit *editor = grid->cellEditor();
+        if (editor == nullptr)
+            break;
+        const QString text = editor->text();
+        const int caret = editor->cursorPosition();
+        QTimer::singleShot(0, this, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        form1.N6->trigger();
+        QCoreApplication::processEvents();
+        Activate(form1);
+        if (grid->cellEditor() != editor || editor->text() != text ||
+            editor->cursorPosition() != caret)
+            editorFault_ = "the About box closed the cell editor or changed it";
         break;
     }
     case Action::HeadingKey: {
@@ -415,6 +527,7 @@ void FlowRandomTest::randomEvents() {
     for (int event = 0; event < events_; ++event) {
         if (!run || run->finished > 0) {
             run.reset();
+            undoTo_.reset();
             run = std::make_unique<FlowRun>(user_.Chance(50) ? ',' : '.', user_.CountAnswer());
             ++runs;
         }
@@ -428,7 +541,12 @@ void FlowRandomTest::randomEvents() {
             flow_test::Cells(*run->form1().StringGrid1, kWatchedColumns, kWatchedRows);
         const QStringList headingsBefore = Headings(*run);
         const std::size_t boxesBefore = run->recorded.boxes.size();
+        const QSize countsBefore(run->form1().StringGrid1->colCount(),
+                                 run->form1().StringGrid1->rowCount());
         lastAnswer_.reset();
+        expectedCells_.reset();
+        pasted_ = false;
+        editorFault_.clear();
         try {
             Perform(*run, action);
         } catch (const std::exception &failure) {
@@ -461,6 +579,23 @@ void FlowRandomTest::randomEvents() {
         }
         if (action == Action::Compute && run->form3().isVisible())
             ++results;
+        QVERIFY2(editorFault_.isEmpty(), qPrintable(where + ": " + editorFault_));
+        const QStringList now =
+            flow_test::Cells(*run->form1().StringGrid1, kWatchedColumns, kWatchedRows);
+        if (expectedCells_) {
+            for (int i = 0; i < now.size(); ++i) {
+                QVERIFY2(now[i] == (*expectedCells_)[i],
+                         qPrintable(QString("%1: cell (%2, %3) is not as the paste or undo left it")
+                                        .arg(where)
+                                        .arg(i / kWatchedRows)
+                                        .arg(i % kWatchedRows)));
+            }
+        }
+        // Ctrl+Z takes back a paste only until a cell or the table's size changes.
+        const QSize countsAfter(run->form1().StringGrid1->colCount(),
+                                run->form1().StringGrid1->rowCount());
+        if (!pasted_ && (now != before || countsAfter != countsBefore))
+            undoTo_.reset();
         if (IsEditing(action))
             continue;
         // Only names confirmed in the names dialog change the headings.
