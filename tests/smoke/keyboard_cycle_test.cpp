@@ -242,17 +242,22 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
              check(QApplication::focusWidget() == box->OkButton, "the focus on OK");
              Press(Qt::Key_Return);
          }},
-        {"the table again, the focus on the mistyped cell",
-         [&] { return tableHasFocus() && QApplication::focusWidget() == table->StringGrid1; },
+        {"the table again, the editor of the mistyped cell open",
+         [&] {
+             return tableHasFocus() && table->StringGrid1->cellEditor() != nullptr &&
+                    QApplication::focusWidget() == table->StringGrid1->cellEditor();
+         },
          [&] {
              check(table->Panel2->color() == windows::kButtonColour,
                    "\"Расчет\" released after its message");
              check(table->StringGrid1->currentCell() == QPoint(2, 1) &&
-                       table->StringGrid1->cell(2, 1) == QStringLiteral("2x0"),
-                   "the mistyped text kept in its cell");
-             // The window lost the focus to the box, which closed the cell's editor; a typed
-             // number replaces the cell's text.
-             Type(QStringLiteral("200"));
+                       table->StringGrid1->cellEditor()->text() == QStringLiteral("2x0") &&
+                       table->StringGrid1->cellEditor()->cursorPosition() == 3,
+                   "the mistyped text still in the open editor, the caret after it");
+             // The box left the editor open: the keys mend the text rather than replace it.
+             Press(Qt::Key_Backspace);
+             Press(Qt::Key_Backspace);
+             Type(QStringLiteral("00"));
              Press(Qt::Key_Return);
              Press(Qt::Key_F9);
          }},
