@@ -228,7 +228,11 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
              Type(QStringLiteral("2x0"));
              Press(Qt::Key_F9);
          }},
-        {"the error box", [] { return Modal<app::ErrorDialog>() != nullptr; },
+        {"the error box",
+         [] {
+             auto *box = Modal<app::ErrorDialog>();
+             return box != nullptr && QApplication::focusWidget() == box->OkButton;
+         },
          [&] {
              auto *box = Modal<app::ErrorDialog>();
              check(QAccessible::queryAccessibleInterface(box)->role() == QAccessible::AlertMessage,
