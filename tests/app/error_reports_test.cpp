@@ -5,6 +5,8 @@
 #include "model/number_text.h"
 #include "windows/qt_text.h"
 
+#include "recorded_boxes.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -21,26 +23,7 @@
 
 namespace {
 
-struct ShownBox {
-    QString caption;
-    QString text;
-};
-
-// Records every box instead of showing it, for as long as it lives.
-class RecordedBoxes {
-  public:
-    RecordedBoxes()
-        : m_previous(app::SetBoxPresenter([this](app::ErrorDialog &box) {
-              boxes.push_back({box.windowTitle(), box.message()});
-          })) {}
-
-    ~RecordedBoxes() { app::SetBoxPresenter(m_previous); }
-
-    std::vector<ShownBox> boxes;
-
-  private:
-    app::BoxPresenter m_previous;
-};
+using flow_test::RecordedBoxes;
 
 const QString kTitle = windows::ToQString(windows::kApplicationTitle);
 

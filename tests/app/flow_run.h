@@ -16,6 +16,8 @@
 #include "windows/qt_text.h"
 #include "windows/string_grid.h"
 
+#include "recorded_boxes.h"
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,34 +30,8 @@
 
 namespace flow_test {
 
-struct ShownBox {
-    QString caption;
-    QString text;
-
-    bool operator==(const ShownBox &) const = default;
-};
-
 inline const QString kTitle = windows::ToQString(windows::kApplicationTitle);
 inline const QString kError = windows::ToQString(app::kErrorCaption);
-
-// Records every error box instead of showing it, for as long as it lives.
-class RecordedBoxes {
-  public:
-    RecordedBoxes()
-        : previous_(app::SetBoxPresenter([this](app::ErrorDialog &box) {
-              boxes.push_back({box.windowTitle(), box.message()});
-          })) {}
-
-    ~RecordedBoxes() { app::SetBoxPresenter(previous_); }
-
-    RecordedBoxes(const RecordedBoxes &) = delete;
-    RecordedBoxes &operator=(const RecordedBoxes &) = delete;
-
-    std::vector<ShownBox> boxes;
-
-  private:
-    app::BoxPresenter previous_;
-};
 
 // One program run from the creation of its windows: the start-up prompt is answered with
 // `startUp`, every later prompt with the next answer of `answers`. A prompt with no answer
