@@ -132,8 +132,9 @@ void WindowFlow::NamesConfirmed() {
         mainWindow_->SetSectorNames(namesDialog_->Names(*n));
     }
     ShowWindow(*mainWindow_);
-    namesDialog_->ClearFields();
+    // Emptied while still on screen, the fields would be read out as text being deleted.
     namesDialog_->hide();
+    namesDialog_->ClearFields();
 }
 
 void WindowFlow::MainShowStep() {

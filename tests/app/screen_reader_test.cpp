@@ -1,9 +1,12 @@
 // What a screen reader meets in the program's own boxes: the error boxes as alerts whose
-// message is their static text, and the count prompt described by its question. (The alert
-// event itself reaches only an active platform bridge, which a test cannot switch on.)
+// message is their static text, and the count prompt described by its question; and in the
+// flow, what changes while a window is on screen. (The alert event itself reaches only an
+// active platform bridge, which a test cannot switch on.)
 #include "app/count_prompt.h"
 #include "app/error_dialog.h"
 #include "app/error_reports.h"
+
+#include "flow_run.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -86,6 +89,31 @@ class ScreenReaderTest : public QObject {
         QCOMPARE(line->role(), QAccessible::EditableText);
         QCOMPARE(line->text(QAccessible::Name), question);
         QCOMPARE(line->text(QAccessible::Value), QStringLiteral("2"));
+    }
+
+    // A reader hears a field emptied in the window it is reading as a deletion ("Выбранное
+    // удалено"); confirmed names leave the dialog's fields only once it is off the screen.
+    void confirmedNamesAreClearedOnceTheDialogIsHidden() {
+        flow_test::FlowRun run(',', {true, "2"});
+        windows::TForm2 &names = run.form2();
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&names);
+        QStringList clearedOnScreen;
+        for (QLineEdit *field : {names.Edit1, names.Edit2}) {
+            connect(field, &QLineEdit::textChanged, this, [&, field](const QString &text) {
+                if (text.isEmpty() && !dialog->state().invisible) {
+                    clearedOnScreen << field->accessibleName();
+                }
+            });
+        }
+        flow_test::Type(names.Edit1, Text("Уголь"));
+        flow_test::Type(names.Edit2, Text("Сталь"));
+        flow_test::Click(names.BitBtn1);
+
+        QCOMPARE(clearedOnScreen, QStringList());
+        QVERIFY(names.isHidden());
+        QCOMPARE(names.Edit1->text(), QString());
+        QCOMPARE(names.Edit2->text(), QString());
+        QCOMPARE(run.form1().SectorNames(2), (QStringList{Text("Уголь"), Text("Сталь")}));
     }
 };
 
