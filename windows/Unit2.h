@@ -2,7 +2,8 @@
 // program's main window in the platform's sense (the flow ends the program when it closes).
 // Its commands are announced as signals; the flow decides what they do. To the rest of the
 // program it is a role: it shows fields for n sectors, gives their names and clears them;
-// nothing outside names its controls.
+// nothing outside names its controls. Assistive technology meets it as a dialog described by
+// its heading.
 #pragma once
 
 #include <QColor>

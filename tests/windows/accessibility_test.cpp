@@ -46,6 +46,7 @@ void AccessibilityTest::controlsAreAnnouncedByNameAndRole() {
         {table.StaticText4, QAccessible::StaticText, "Валовый продукт Xi"},
         {table.Panel2, QAccessible::Button, "Расчет"},
         {table.Panel3, QAccessible::Button, "Выход"},
+        {&names, QAccessible::Dialog, "Отрасли"},
         {names.Edit1, QAccessible::EditableText, "Название отрасли 1"},
         {names.Edit5, QAccessible::EditableText, "Название отрасли 5"},
         {names.BitBtn1, QAccessible::Button, "OK"},
