@@ -242,10 +242,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
         StringGrid1->setFocus();
     }
     // Esc in an open menu leaves the menus altogether, the focus going back where it was,
-    // rather than stopping on the menu bar.
+    // rather than stopping on the menu bar: the menu closes, and the same Esc takes the bar
+    // out of its keyboard mode (MenuKeyPress), which gives the focus back.
     if ((watched == N1 || watched == N3) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         static_cast<QMenu *>(watched)->hide();
+        QCoreApplication::sendEvent(MainMenu1, event);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -312,9 +314,16 @@ void TForm1::ComputeKeyPress() {
     }
 }
 
-// Opened from the menu bar, the menu has the bar's arrows: Left and Right go on to the next
-// menu. Closing it gives the focus back to the control that had it (eventFilter: Esc).
+// The key enters the menu bar as a tap of the Alt key does, the one way into the bar's keyboard
+// mode Qt offers: the bar takes the focus, so the arrows go from menu to menu with the focus
+// staying on the bar, and a reader follows them as menus instead of falling back to the
+// control the menus were opened from. Then the first menu opens from the bar, its first item
+// highlighted. Leaving the menus gives the focus back to that control (eventFilter: Esc).
 void TForm1::MenuKeyPress() {
+    QKeyEvent altPressed(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &altPressed);
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altReleased);
     MainMenu1->setActiveAction(N1->menuAction());
     N1->setActiveAction(N2);
 }

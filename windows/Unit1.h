@@ -11,8 +11,9 @@
 // outside names its controls; they stay public under their design names for the tests.
 //
 // The whole window works from the keyboard: F9 presses "Расчет" from wherever the focus is
-// (the panel buttons themselves take no focus), and F10 opens the menu "Файл", whose items
-// the arrows move through, Enter chooses and Esc leaves, the focus going back where it was.
+// (the panel buttons themselves take no focus), and F10 enters the menu bar as the Alt key
+// does and opens the menu "Файл", whose items the arrows move through (Left and Right from
+// menu to menu), Enter chooses and Esc leaves, the focus going back where it was.
 // A cell of the table tells assistive technology which sectors its row and column stand for,
 // as the headings show them when it is asked.
 #pragma once
@@ -150,7 +151,8 @@ class TForm1 : public QMainWindow {
     void N6Click();
     // F9: "Расчет" as a click runs it, while the button is on screen.
     void ComputeKeyPress();
-    // F10: the first menu opened from the menu bar, its first item highlighted.
+    // F10: the menu bar entered as with the Alt key, its first menu open and the menu's first
+    // item highlighted.
     void MenuKeyPress();
     // What a reader says of the table's cell besides its text: its row's and column's sector.
     QString CellDescription(int column, int row) const;

@@ -82,6 +82,7 @@ class KeyboardTest : public QObject {
     void f10OpensTheFileMenuAndEscGivesTheFocusBack();
     void f10MenuChoosesWithEnterAndMovesWithTheArrows_data();
     void f10MenuChoosesWithEnterAndMovesWithTheArrows();
+    void f10MenusAreReadAsMenusWhileMovingBetweenThem();
     void enterAndEscPressOkInTheFinalProductWindow_data();
     void enterAndEscPressOkInTheFinalProductWindow();
     void tableCellsAreDescribedByTheirSectors_data();
@@ -219,6 +220,37 @@ void KeyboardTest::f10MenuChoosesWithEnterAndMovesWithTheArrows() {
     QList<int> expected{0, 0, 0, 0};
     expected[command] = 1;
     QCOMPARE(counts, expected);
+}
+
+// Opened by F10, the menus keep the focus on the menu bar, as the Alt key would: a reader hears
+// each menu the arrows move to, and never the control the menus were opened from, until the
+// menus are left.
+void KeyboardTest::f10MenusAreReadAsMenusWhileMovingBetweenThem() {
+    TForm1 form;
+    ShowActive(form);
+    form.StringGrid1->setFocus();
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(form.MainMenu1);
+    QList<QWidget *> focused;
+    const QObject watching; // ends the watch with the test
+    connect(qApp, &QApplication::focusChanged, &watching,
+            [&focused](QWidget *, QWidget *now) { focused << now; });
+
+    Press(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
+    QVERIFY(bar->state().focused);
+    Press(Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.N3);
+    QCOMPARE(form.N3->activeAction(), form.N4);
+    QVERIFY(bar->state().focused);
+    Press(Qt::Key_Left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
+    QVERIFY(bar->state().focused);
+    QCOMPARE(focused, QList<QWidget *>{form.MainMenu1});
+
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
+    QVERIFY(!bar->state().focused);
 }
 
 // The grid has no use for Enter and Esc; the window presses its only button with them, once
