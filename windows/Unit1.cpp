@@ -66,12 +66,17 @@ constexpr char kRowNamesName[] = "Названия отраслей по стр�
 constexpr char kMenuBarName[] = "Главное меню";
 constexpr char kComputeToolTip[] = "Расчет (F9)";
 // A table cell's description: its row's sector, then its column's (a sector or the gross
-// output); a sector left without a name is called by its number.
+// output), named as the table's rows and columns are.
 constexpr char kCellRow[] = "строка: %1";
 constexpr char kCellColumn[] = "столбец: %1";
 constexpr char kCellsJoin[] = ", ";
 constexpr char kGrossOutputColumn[] = "Валовый продукт";
 constexpr char kUnnamedSector[] = "отрасль %1";
+
+// A sector's name as its heading shows it; a sector left without one is called by its number.
+QString SectorName(const QString &heading, int index) {
+    return heading.isEmpty() ? ToQString(kUnnamedSector).arg(index + 1) : heading;
+}
 
 QFont DesignFont(int pixels, bool bold = false) {
     return PixelFont(ToQString(kFontFamily), pixels, bold);
@@ -138,6 +143,9 @@ TForm1::TForm1(QWidget *parent)
     StringGrid1->setAccessibleName(ToQString(kTableName));
     StringGrid1->setCellDescription(
         [this](int column, int row) { return CellDescription(column, row); });
+    StringGrid1->setHeaderNames([this](Qt::Orientation orientation, int section) {
+        return orientation == Qt::Horizontal ? ColumnName(section) : RowName(section);
+    });
 
     SetUpGrid(*StringGrid3, kRowNames);
     StringGrid3->setFont(scale.font(DesignFont(kNamesFontPixels)));
@@ -328,22 +336,28 @@ void TForm1::MenuKeyPress() {
     N1->setActiveAction(N2);
 }
 
-// The headings are read at the time of asking, so the description follows the names and the
-// layout. The column headings count the coefficient columns; the gross output column follows
-// them.
-QString TForm1::CellDescription(int column, int row) const {
-    const auto sector = [](const QString &name, int index) {
-        return name.isEmpty() ? ToQString(kUnnamedSector).arg(index + 1) : name;
-    };
-    QStringList parts;
-    if (row < StringGrid3->rowCount()) {
-        parts << ToQString(kCellRow).arg(sector(StringGrid3->cell(0, row), row));
-    }
+// The headings are read at the time of asking, so the names of the rows and columns, and the
+// cell descriptions, follow the sector names and the layout. The column headings count the
+// coefficient columns; the gross output column follows them.
+QString TForm1::RowName(int row) const {
+    return row < StringGrid3->rowCount() ? SectorName(StringGrid3->cell(0, row), row) : QString();
+}
+
+QString TForm1::ColumnName(int column) const {
     const int coefficientColumns = StringGrid2->colCount();
     if (column < coefficientColumns) {
-        parts << ToQString(kCellColumn).arg(sector(StringGrid2->cell(column, 0), column));
-    } else if (column == coefficientColumns) {
-        parts << ToQString(kCellColumn).arg(ToQString(kGrossOutputColumn));
+        return SectorName(StringGrid2->cell(column, 0), column);
+    }
+    return column == coefficientColumns ? ToQString(kGrossOutputColumn) : QString();
+}
+
+QString TForm1::CellDescription(int column, int row) const {
+    QStringList parts;
+    if (const QString sector = RowName(row); !sector.isEmpty()) {
+        parts << ToQString(kCellRow).arg(sector);
+    }
+    if (const QString sector = ColumnName(column); !sector.isEmpty()) {
+        parts << ToQString(kCellColumn).arg(sector);
     }
     QString description = parts.join(ToQString(kCellsJoin));
     if (!description.isEmpty()) {

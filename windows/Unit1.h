@@ -15,6 +15,7 @@
 // does and opens the menu "Файл", whose items the arrows move through (Left and Right from
 // menu to menu), Enter chooses and Esc leaves, the focus going back where it was.
 // A cell of the table tells assistive technology which sectors its row and column stand for,
+// and the table's columns and rows are named by them (the last column by the gross output),
 // as the headings show them when it is asked.
 #pragma once
 
@@ -154,6 +155,11 @@ class TForm1 : public QMainWindow {
     // F10: the menu bar entered as with the Alt key, its first menu open and the menu's first
     // item highlighted.
     void MenuKeyPress();
+    // What a reader calls the table's row: its sector; empty beyond the row headings.
+    QString RowName(int row) const;
+    // What a reader calls the table's column: its sector, or the gross output after the
+    // coefficient columns; empty beyond them.
+    QString ColumnName(int column) const;
     // What a reader says of the table's cell besides its text: its row's and column's sector.
     QString CellDescription(int column, int row) const;
 };

@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <array>
+
 namespace windows {
 
 namespace {
@@ -40,8 +42,9 @@ constexpr char kLabel1Text[] = "Конечный продукт Yi";
 constexpr char kFontFamily[] = "Arial";
 constexpr int kFontPixels = 19;
 constexpr int kLabel1FontPixels = 20;
-// What assistive technology calls the grid.
+// What assistive technology calls the grid and its two columns.
 constexpr char kGridName[] = "Конечный продукт по отраслям";
+constexpr std::array<const char *, kColumns> kColumnNames{"Отрасль", "Конечный продукт"};
 
 } // namespace
 
@@ -68,6 +71,11 @@ TForm3::TForm3(QWidget *parent)
     StringGrid1->setDefaultRowHeight(kRowHeight);
     StringGrid1->setRangeSelect(true);
     StringGrid1->setAccessibleName(ToQString(kGridName));
+    StringGrid1->setHeaderNames([](Qt::Orientation orientation, int section) {
+        return orientation == Qt::Horizontal && section < kColumns
+                   ? ToQString(kColumnNames[section])
+                   : QString();
+    });
     scale.place(*Panel3, geometry::kPanel3);
 
     connect(Panel3, &PanelButton::mouseDown, this, &TForm3::Panel3MouseDown);

@@ -20,6 +20,15 @@ QVariant GridCells::data(const QModelIndex &index, int role) const {
     return text(index.column(), index.row());
 }
 
+QVariant GridCells::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::DisplayRole && headerNamer_) {
+        if (QString name = headerNamer_(orientation, section); !name.isEmpty()) {
+            return name;
+        }
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
 bool GridCells::setData(const QModelIndex &index, const QVariant &value, int role) {
     if (role != Qt::EditRole) {
         return false;

@@ -23,6 +23,10 @@ struct PlacedText {
 // What assistive technology reads of a cell besides its text, asked for each time it is read.
 using CellDescriber = std::function<QString(int column, int row)>;
 
+// What assistive technology calls a column (Qt::Horizontal) or a row (Qt::Vertical) of the
+// cells, asked for each time it is read; an empty name leaves the number the view would show.
+using HeaderNamer = std::function<QString(Qt::Orientation orientation, int section)>;
+
 class GridCells : public QAbstractTableModel {
     Q_OBJECT
 
@@ -33,6 +37,7 @@ class GridCells : public QAbstractTableModel {
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
@@ -62,6 +67,9 @@ class GridCells : public QAbstractTableModel {
     // The cells' accessible description; none by default.
     void setDescriber(CellDescriber describer) { describer_ = std::move(describer); }
 
+    // The names of the columns and rows; their numbers by default.
+    void setHeaderNamer(HeaderNamer namer) { headerNamer_ = std::move(namer); }
+
   private:
     void store(int column, int row, const QString &text);
 
@@ -71,6 +79,7 @@ class GridCells : public QAbstractTableModel {
     int rows_ = 5;
     bool editable_ = false;
     CellDescriber describer_;
+    HeaderNamer headerNamer_;
 };
 
 } // namespace windows

@@ -250,6 +250,11 @@ void StringGrid::setCellDescription(std::function<QString(int column, int row)> 
     cells_->setDescriber(std::move(describer));
 }
 
+void StringGrid::setHeaderNames(
+    std::function<QString(Qt::Orientation orientation, int section)> namer) {
+    cells_->setHeaderNamer(std::move(namer));
+}
+
 QColor StringGrid::color() const { return palette().color(QPalette::Base); }
 
 void StringGrid::setColor(const QColor &color) {

@@ -5,7 +5,8 @@
 // when the counts shrink keep their texts and show them again when the counts grow. Columns
 // are `defaultColWidth` pixels wide and rows `defaultRowHeight` high, each followed by a
 // one-pixel silver grid line; a cell shows its text in one line, left-aligned, 2 pixels from
-// its left and top edges. There are no fixed cells and no headers.
+// its left and top edges. There are no fixed cells and no headers on screen; assistive
+// technology reads the hidden headers' names (setHeaderNames).
 //
 // Keyboard and mouse (the editing rules apply to an editable grid only):
 // - A typed character (code 32 or above) or Backspace opens the cell editor over the current
@@ -87,6 +88,10 @@ class StringGrid : public QTableView {
     // What assistive technology reads of a cell besides its text, asked for each time it is
     // read; none by default.
     void setCellDescription(std::function<QString(int column, int row)> describer);
+
+    // What assistive technology calls a column (Qt::Horizontal) or a row (Qt::Vertical), asked
+    // for each time it is read; an empty name leaves its number, the default.
+    void setHeaderNames(std::function<QString(Qt::Orientation orientation, int section)> namer);
 
     // The colour of the cells and of the area beside them.
     QColor color() const;

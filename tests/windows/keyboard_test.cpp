@@ -68,6 +68,33 @@ QString CellDescription(StringGrid *grid, int column, int row) {
     return cell == nullptr ? QStringLiteral("(no cell)") : cell->text(QAccessible::Description);
 }
 
+// What a reader calls each column (or row) of a grid: the name of its header cell, as a cell
+// of the column reports it; the table's description of the column follows after a slash
+// where it differs. The table is asked afresh: with no screen reader's bridge active, Qt does
+// not tell a table interface it built before that columns or rows went away.
+QStringList Headings(StringGrid *grid, Qt::Orientation orientation) {
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(grid)));
+    QAccessibleTableInterface *table =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    const bool columns = orientation == Qt::Horizontal;
+    QStringList headings;
+    for (int i = 0; i < (columns ? table->columnCount() : table->rowCount()); ++i) {
+        QAccessibleTableCellInterface *cell =
+            (columns ? table->cellAt(0, i) : table->cellAt(i, 0))->tableCellInterface();
+        const QList<QAccessibleInterface *> headers =
+            columns ? cell->columnHeaderCells() : cell->rowHeaderCells();
+        if (headers.size() != 1) {
+            headings << QStringLiteral("(no header cell)");
+            continue;
+        }
+        const QString name = headers.front()->text(QAccessible::Name);
+        const QString described = columns ? table->columnDescription(i) : table->rowDescription(i);
+        headings << (described == name ? name : name + " / " + described);
+    }
+    return headings;
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -88,6 +115,8 @@ class KeyboardTest : public QObject {
     void tableCellsAreDescribedByTheirSectors_data();
     void tableCellsAreDescribedByTheirSectors();
     void cellDescriptionFollowsTheHeadingsWhenAsked();
+    void tableHeadersAreTheSectorsAndFollowThem();
+    void resultsHeadersNameTheirColumns();
     void namesDialogIsDescribedByItsHeading();
     void menuIsNamed();
 };
@@ -331,6 +360,43 @@ void KeyboardTest::cellDescriptionFollowsTheHeadingsWhenAsked() {
     QCOMPARE(CellDescription(form.StringGrid1, 1, 0), Text("Строка: Лес, столбец: Уголь"));
     // The heading grids' own cells are read by their texts alone.
     QCOMPARE(CellDescription(form.StringGrid2, 1, 0), QString());
+}
+
+// The table's own headers are hidden; a reader still hears them on every move to another
+// column or row, so they name the sectors and the gross output as the headings do, after every
+// change of the names and of the count.
+void KeyboardTest::tableHeadersAreTheSectorsAndFollowThem() {
+    TForm1 form;
+    const QString gross = Text("Валовый продукт");
+    form.ApplyLayout(3);
+    form.SetSectorNames({Text("Уголь"), Text("Сталь"), Text("Хлеб")});
+    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
+             (QStringList{Text("Уголь"), Text("Сталь"), Text("Хлеб"), gross}));
+    QCOMPARE(Headings(form.StringGrid1, Qt::Vertical),
+             (QStringList{Text("Уголь"), Text("Сталь"), Text("Хлеб")}));
+
+    form.SetSectorNames({Text("Лес"), QString(), Text("Рыба")});
+    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
+             (QStringList{Text("Лес"), Text("отрасль 2"), Text("Рыба"), gross}));
+
+    form.ApplyLayout(2);
+    form.SetSectorNames({Text("Нефть"), Text("Газ")});
+    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
+             (QStringList{Text("Нефть"), Text("Газ"), gross}));
+    QCOMPARE(Headings(form.StringGrid1, Qt::Vertical), (QStringList{Text("Нефть"), Text("Газ")}));
+
+    form.ApplyLayout(4);
+    form.SetSectorNames({Text("А"), Text("Б"), Text("В"), Text("Г")});
+    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
+             (QStringList{Text("А"), Text("Б"), Text("В"), Text("Г"), gross}));
+    QCOMPARE(Headings(form.StringGrid1, Qt::Vertical),
+             (QStringList{Text("А"), Text("Б"), Text("В"), Text("Г")}));
+}
+
+void KeyboardTest::resultsHeadersNameTheirColumns() {
+    TForm3 form;
+    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
+             (QStringList{Text("Отрасль"), Text("Конечный продукт")}));
 }
 
 void KeyboardTest::namesDialogIsDescribedByItsHeading() {
