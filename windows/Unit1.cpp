@@ -65,6 +65,9 @@ constexpr char kColumnNamesName[] = "Названия отраслей по ст
 constexpr char kRowNamesName[] = "Названия отраслей по строкам";
 constexpr char kMenuBarName[] = "Главное меню";
 constexpr char kComputeToolTip[] = "Расчет (F9)";
+// What the table is for, then the keys that go on from it, which a reader has no tooltip for.
+constexpr char kTableDescription[] =
+    "Введите коэффициенты и валовый продукт. F9 — «Расчет», F10 — меню.";
 // A table cell's description: its row's sector, then its column's (a sector or the gross
 // output), named as the table's rows and columns are.
 constexpr char kCellRow[] = "строка: %1";
@@ -141,6 +144,7 @@ TForm1::TForm1(QWidget *parent)
     StringGrid1->setEditable(true);
     StringGrid1->setClipboardKeys(true);
     StringGrid1->setAccessibleName(ToQString(kTableName));
+    StringGrid1->setAccessibleDescription(ToQString(kTableDescription));
     StringGrid1->setCellDescription(
         [this](int column, int row) { return CellDescription(column, row); });
     StringGrid1->setHeaderNames([this](Qt::Orientation orientation, int section) {

@@ -16,7 +16,8 @@
 // menu to menu), Enter chooses and Esc leaves, the focus going back where it was.
 // A cell of the table tells assistive technology which sectors its row and column stand for,
 // and the table's columns and rows are named by them (the last column by the gross output),
-// as the headings show them when it is asked.
+// as the headings show them when it is asked. The table's accessible description ends with
+// F9 and F10.
 #pragma once
 
 #include <QMainWindow>

@@ -45,6 +45,8 @@ constexpr int kLabel1FontPixels = 20;
 // What assistive technology calls the grid and its two columns.
 constexpr char kGridName[] = "Конечный продукт по отраслям";
 constexpr std::array<const char *, kColumns> kColumnNames{"Отрасль", "Конечный продукт"};
+// The keys that press "OK", which takes no focus and so is never read on its own.
+constexpr char kGridDescription[] = "Enter или Esc — назад к таблице.";
 
 } // namespace
 
@@ -71,6 +73,7 @@ TForm3::TForm3(QWidget *parent)
     StringGrid1->setDefaultRowHeight(kRowHeight);
     StringGrid1->setRangeSelect(true);
     StringGrid1->setAccessibleName(ToQString(kGridName));
+    StringGrid1->setAccessibleDescription(ToQString(kGridDescription));
     StringGrid1->setHeaderNames([](Qt::Orientation orientation, int section) {
         return orientation == Qt::Horizontal && section < kColumns
                    ? ToQString(kColumnNames[section])

@@ -1,7 +1,8 @@
 // The final product window: each sector's name beside its final product, and the panel
 // button "OK" that returns to the table. Its hide step empties the grid, so the results of a
 // computation are shown once. Ctrl+C copies the results as a spreadsheet takes them; Enter and
-// Esc press "OK", the window's only button, which as a panel button takes no focus.
+// Esc press "OK", the window's only button, which as a panel button takes no focus, so the
+// grid's accessible description tells a reader these keys.
 //
 // To the rest of the program it is a role: it takes the results of a computation in one call
 // and announces "OK" and its close box; nothing outside names its controls.

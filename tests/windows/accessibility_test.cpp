@@ -33,6 +33,7 @@ class AccessibilityTest : public QObject {
   private slots:
     void controlsAreAnnouncedByNameAndRole();
     void panelButtonIsPressedThroughItsPressAction();
+    void tablesTellTheKeysThatGoOn();
 };
 
 void AccessibilityTest::controlsAreAnnouncedByNameAndRole() {
@@ -87,6 +88,21 @@ void AccessibilityTest::panelButtonIsPressedThroughItsPressAction() {
     QCOMPARE(colourDuringCommand, windows::kPressedButtonColour);
     QCOMPARE(form.Panel2->color(), windows::kButtonColour);
     QCOMPARE(form.Panel2->innerBevel(), windows::BevelCut::None);
+}
+
+// F9, F10, Enter and Esc are otherwise told only by a tooltip, which a mouse shows, and by
+// the help; each table's description ends with the keys that go on from it.
+void AccessibilityTest::tablesTellTheKeysThatGoOn() {
+    TForm1 table;
+    TForm3 results;
+    const std::pair<QWidget *, const char *> described[] = {
+        {table.StringGrid1, "Введите коэффициенты и валовый продукт. F9 — «Расчет», F10 — меню."},
+        {results.StringGrid1, "Enter или Esc — назад к таблице."},
+    };
+    for (const auto &[grid, description] : described) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Description),
+                 QString::fromUtf8(description));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
