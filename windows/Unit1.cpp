@@ -206,9 +206,9 @@ void TForm1::ApplyLayout(int n) {
 }
 
 void TForm1::EmptyNewTable(int n) {
-    const model::CellBlock cells = model::NewTableCells(n);
-    for (int column = 0; column < cells.columns; ++column) {
-        for (int row = 0; row < cells.rows; ++row) {
+    const model::TableShape table = model::ShapeFor(n);
+    for (int column = 0; column < table.columns; ++column) {
+        for (int row = 0; row < table.rows; ++row) {
             StringGrid1->setCell(column, row, QString());
         }
     }
@@ -320,20 +320,19 @@ void TForm1::MenuKeyPress() {
 }
 
 // The headings are read at the time of asking, so the description follows the names and the
-// layout. The column headings count the coefficient columns; the gross output column follows
-// them.
+// layout. The column headings count the sectors, and so the shape of the table.
 QString TForm1::CellDescription(int column, int row) const {
     const auto sector = [](const QString &name, int index) {
         return name.isEmpty() ? ToQString(kUnnamedSector).arg(index + 1) : name;
     };
+    const model::TableShape table = model::ShapeFor(StringGrid2->colCount());
     QStringList parts;
-    if (row < StringGrid3->rowCount()) {
+    if (row < table.rows) {
         parts << ToQString(kCellRow).arg(sector(StringGrid3->cell(0, row), row));
     }
-    const int coefficientColumns = StringGrid2->colCount();
-    if (column < coefficientColumns) {
+    if (column < table.grossOutputColumn) {
         parts << ToQString(kCellColumn).arg(sector(StringGrid2->cell(column, 0), column));
-    } else if (column == coefficientColumns) {
+    } else if (column == table.grossOutputColumn) {
         parts << ToQString(kCellColumn).arg(ToQString(kGrossOutputColumn));
     }
     QString description = parts.join(ToQString(kCellsJoin));

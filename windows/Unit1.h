@@ -17,6 +17,8 @@
 // as the headings show them when it is asked.
 #pragma once
 
+#include "model/sector_count.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -45,22 +47,27 @@ struct TableLayout {
     bool operator==(const TableLayout &) const = default;
 };
 
-// The layout for a count n in 2 .. 5.
+// The layout for a count n in 2 .. 5: the table takes the shape of ShapeFor(n), its headings
+// and captions follow its coefficient columns and rows.
 constexpr TableLayout LayoutFor(int n) {
     constexpr int column = 65;
     constexpr int row = 25;
+    // "Валовый продукт Xi" stands right of the coefficient columns: its left edge is this
+    // plus their width.
+    constexpr int grossOutputCaptionLeft = 138;
+    const model::TableShape table = model::ShapeFor(n);
     return TableLayout{
         .staticText3Width = column * n,
         .stringGrid2Width = column * n,
         .stringGrid2ColCount = n,
-        .staticText4Left = 138 + column * n,
+        .staticText4Left = grossOutputCaptionLeft + column * n,
         .staticText2Height = row * n,
         .stringGrid3Height = row * n,
         .stringGrid3RowCount = n,
-        .stringGrid1Height = row * n,
-        .stringGrid1Width = column * (n + 1),
-        .stringGrid1ColCount = n + 1,
-        .stringGrid1RowCount = n,
+        .stringGrid1Height = row * table.rows,
+        .stringGrid1Width = column * table.columns,
+        .stringGrid1ColCount = table.columns,
+        .stringGrid1RowCount = table.rows,
     };
 }
 
