@@ -5,7 +5,8 @@
 // when the counts shrink keep their texts and show them again when the counts grow. Columns
 // are `defaultColWidth` pixels wide and rows `defaultRowHeight` high, each followed by a
 // one-pixel silver grid line; a cell shows its text in one line, left-aligned, 2 pixels from
-// its left and top edges. There are no fixed cells and no headers.
+// its left and top edges. There are no fixed cells and no headers. The cells are drawn and the
+// editor is run by the grid's delegate (cell_editor.h).
 //
 // Keyboard and mouse (the editing rules apply to an editable grid only):
 // - A typed character (code 32 or above) or Backspace opens the cell editor over the current
@@ -46,6 +47,7 @@ class QLineEdit;
 
 namespace windows {
 
+class CellDelegate;
 class GridCells;
 
 class StringGrid : public QTableView {
@@ -127,7 +129,6 @@ class StringGrid : public QTableView {
     void focusInEvent(QFocusEvent *event) override;
 
   private:
-    class CellDelegate;
     enum class EditorStart { TextSelected, CaretAtEnd };
 
     QLineEdit *openEditor(EditorStart start);
