@@ -30,6 +30,15 @@ void ShowWindow(QWidget &window) {
     window.activateWindow();
 }
 
+// The rows of the final product window: each sector's name, then its final product.
+windows::CellTexts ResultRows(const QStringList &names, const std::vector<std::string> &values) {
+    windows::CellTexts rows;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        rows.append({names.value(static_cast<qsizetype>(i)), ToQString(values[i])});
+    }
+    return rows;
+}
+
 } // namespace
 
 WindowFlow::WindowFlow(NumberFormatSource format, CountPrompt prompt)
@@ -153,11 +162,8 @@ void WindowFlow::Compute() {
         ShowErrorMessage(model::InputErrorMessage(*error));
         return;
     }
-    QStringList values;
-    for (const std::string &text : std::get<std::vector<std::string>>(result)) {
-        values << ToQString(text);
-    }
-    resultsWindow_->ShowResults(mainWindow_->SectorNames(n), values);
+    resultsWindow_->ShowResults(
+        ResultRows(mainWindow_->SectorNames(n), std::get<std::vector<std::string>>(result)));
     ShowWindow(*resultsWindow_);
     mainWindow_->hide();
 }

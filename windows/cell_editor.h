@@ -11,9 +11,9 @@
 // caret and selection for when the focus comes back, and only the grid closes it.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPointer>
-#include <QAbstractItemView>
 #include <QStyledItemDelegate>
 
 #include <functional>
