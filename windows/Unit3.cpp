@@ -77,11 +77,7 @@ TForm3::TForm3(QWidget *parent)
 
 QColor TForm3::color() const { return palette().color(QPalette::Window); }
 
-void TForm3::setColor(const QColor &color) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, color);
-    setPalette(colours);
-}
+void TForm3::setColor(const QColor &color) { SetPaletteColour(*this, QPalette::Window, color); }
 
 void TForm3::ApplyRunTimeColours() {
     setColor(kWindowBackground);

@@ -2,6 +2,7 @@
 
 #include "windows/cell_editor.h"
 #include "windows/grid_cells.h"
+#include "windows/palette.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,18 +118,12 @@ void StringGrid::setCellDescription(std::function<QString(int column, int row)> 
 
 QColor StringGrid::color() const { return palette().color(QPalette::Base); }
 
-void StringGrid::setColor(const QColor &color) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, color);
-    setPalette(colours);
-}
+void StringGrid::setColor(const QColor &color) { SetPaletteColour(*this, QPalette::Base, color); }
 
 QColor StringGrid::fontColor() const { return palette().color(QPalette::Text); }
 
 void StringGrid::setFontColor(const QColor &color) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, color);
-    setPalette(colours);
+    SetPaletteColour(*this, QPalette::Text, color);
 }
 
 void StringGrid::setSingleBorder(bool single) {
