@@ -15,11 +15,7 @@ CellTexts SplitCellBlock(const QString &text) {
         if (block.isEmpty() && row.isEmpty()) {
             continue;
         }
-        QStringList cells = row.split(QLatin1Char('\t'));
-        if (cells.size() > 1 && cells.back().isEmpty()) {
-            cells.removeLast();
-        }
-        block.append(cells);
+        block.append(row.split(QLatin1Char('\t')));
     }
     return block;
 }

@@ -9,9 +9,9 @@
 //   have none.
 // - Rows before the first one with any character in it are skipped, so a text that starts with
 //   row ends does not shift the block down. An empty text is no row at all.
-// - A tab at the very end of a row adds no cell: spreadsheets write one after a row whose last
-//   cell is empty, and it must not empty the cell beside the block. Tabs inside a row still
-//   give empty cells, and an empty row after the first is one empty cell.
+// - Every tab separates two cells, so a row ending in a tab ends with an empty cell: that is how
+//   spreadsheets write a row whose last cell is empty, and the paste empties that cell. An
+//   empty row after the first is one empty cell.
 // - Rows may have different numbers of cells; each row holds its own.
 #pragma once
 

@@ -29,6 +29,42 @@ void Copy(QWidget *target) { QTest::keyClick(target, Qt::Key_C, Qt::ControlModif
 
 void Paste(QWidget *target) { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); }
 
+// The first cells of a grid, more than the table of 3 sectors has, row by row.
+constexpr int kAreaColumns = 6;
+constexpr int kAreaRows = 5;
+
+CellTexts AreaOf(const StringGrid &grid) {
+    CellTexts rows;
+    for (int row = 0; row < kAreaRows; ++row) {
+        QStringList texts;
+        for (int column = 0; column < kAreaColumns; ++column) {
+            texts.append(grid.cell(column, row));
+        }
+        rows.append(texts);
+    }
+    return rows;
+}
+
+// Gives each cell of the area a text of its own, so that a cell written or emptied shows.
+CellTexts FillArea(StringGrid &grid) {
+    for (int row = 0; row < kAreaRows; ++row) {
+        for (int column = 0; column < kAreaColumns; ++column) {
+            grid.setCell(column, row, QString("old %1 %2").arg(column).arg(row));
+        }
+    }
+    return AreaOf(grid);
+}
+
+// The area with a block written over it from its top-left cell.
+CellTexts Overwritten(CellTexts area, const CellTexts &block) {
+    for (int row = 0; row < block.size(); ++row) {
+        for (int column = 0; column < block[row].size(); ++column) {
+            area[row][column] = block[row][column];
+        }
+    }
+    return area;
+}
+
 // The main window laid out for n sectors, on screen with its table focused and no current
 // cell, as the window flow leaves it.
 void ShowTable(TForm1 &form, int n) {
@@ -50,6 +86,8 @@ class ClipboardTest : public QObject {
     void blockTextSplits_data();
     void blockTextSplits();
     void tablePastesABlockAndCopiesItBack();
+    void spreadsheetBlocksPaste_data();
+    void spreadsheetBlocksPaste();
     void pasteIsClippedAtTheTableEdge();
     void openEditorKeepsThePasteToItself();
     void headingsTakeNoPaste();
@@ -73,9 +111,10 @@ void ClipboardTest::blockTextSplits_data() {
     QTest::newRow("empty cells and spaces kept")
         << " 1 \t\t2\n\t\tx\n"
         << CellTexts{{" 1 ", "", "2"}, {"", "", "x"}} << " 1 \t\t2\n\t\tx\n";
-    // Spreadsheets end a row whose last cell is empty with a tab; it stands for no cell.
-    QTest::newRow("a tab at a row's end is no cell") << "a\t\nb\t\t\n"
-                                                     << CellTexts{{"a"}, {"b", ""}} << "a\nb\t\n";
+    // Spreadsheets end a row whose last cell is empty with a tab: it stands for that cell.
+    QTest::newRow("a tab at a row's end is an empty cell")
+        << "a\t\nb\t\t\n"
+        << CellTexts{{"a", ""}, {"b", "", ""}} << "a\t\nb\t\t\n";
     QTest::newRow("an empty line in the middle is a row")
         << "a\n\nb\n"
         << CellTexts{{"a"}, {""}, {"b"}} << "a\n\nb\n";
@@ -115,6 +154,64 @@ void ClipboardTest::tablePastesABlockAndCopiesItBack() {
     QTest::keyClick(table, Qt::Key_Right, Qt::ShiftModifier);
     Copy(table);
     QCOMPARE(ClipboardText(), QStringLiteral("a b\t\n"));
+}
+
+// What LibreOffice Calc 7.4 and Gnumeric 1.12 put on the clipboard for a block of a table
+// of 3 sectors, byte for byte, and the cells a paste of it at the top-left cell must give.
+// Gnumeric leaves a hidden row out, so its text for such a block is that of the plain one.
+void ClipboardTest::spreadsheetBlocksPaste_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<CellTexts>("table");
+
+    const CellTexts table{
+        {"0.1", "0.2", "0.1", "100"}, {"0.2", "0.1", "0.3", "200"}, {"0.1", "0.1", "0.2", "150"}};
+    QTest::newRow("Calc: a 3 × 4 block")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
+        << table;
+    QTest::newRow("Gnumeric: a 3 × 4 block")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150" << table;
+
+    // An empty cell at a row's end empties the table's cell: x2 must not keep its old value.
+    CellTexts noX2 = table;
+    noX2[1][3] = QString();
+    QTest::newRow("Calc: the last cell of row 2 empty")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\t0.3\t\n0.1\t0.1\t0.2\t150\n"
+        << noX2;
+    QTest::newRow("Gnumeric: the last cell of row 2 empty")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\t0.3\t\n0.1\t0.1\t0.2\t150" << noX2;
+
+    CellTexts spaceInB2 = table;
+    spaceInB2[1][1] = QStringLiteral("0.1 0.05");
+    QTest::newRow("Calc: a line break in B2 copied as a space")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1 0.05\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
+        << spaceInB2;
+
+    // Numbers come as the spreadsheet shows them, thousands separators and all.
+    QTest::newRow("Calc (ru): thousands separated by U+00A0")
+        << QString::fromUtf8("0,1\t0,2\t0,1\t1\u00A0000\n0,2\t0,1\t0,3\t2\u00A0000\n"
+                             "0,1\t0,1\t0,2\t1\u00A0500\n")
+        << CellTexts{{"0,1", "0,2", "0,1", QString::fromUtf8("1\u00A0000")},
+                     {"0,2", "0,1", "0,3", QString::fromUtf8("2\u00A0000")},
+                     {"0,1", "0,1", "0,2", QString::fromUtf8("1\u00A0500")}};
+    QTest::newRow("Gnumeric (ru): thousands separated by U+202F")
+        << QString::fromUtf8("0,1\t0,2\t0,1\t1\u202F000\n0,2\t0,1\t0,3\t2\u202F000\n"
+                             "0,1\t0,1\t0,2\t1\u202F500")
+        << CellTexts{{"0,1", "0,2", "0,1", QString::fromUtf8("1\u202F000")},
+                     {"0,2", "0,1", "0,3", QString::fromUtf8("2\u202F000")},
+                     {"0,1", "0,1", "0,2", QString::fromUtf8("1\u202F500")}};
+}
+
+void ClipboardTest::spreadsheetBlocksPaste() {
+    QFETCH(QString, clipboard);
+    QFETCH(CellTexts, table);
+    TForm1 form;
+    ShowTable(form, 3);
+    StringGrid *grid = form.StringGrid1;
+    const CellTexts before = FillArea(*grid);
+
+    SetClipboardText(clipboard);
+    Paste(grid);
+    QCOMPARE(AreaOf(*grid), Overwritten(before, table));
 }
 
 void ClipboardTest::pasteIsClippedAtTheTableEdge() {

@@ -451,14 +451,16 @@ void StringGridTest::pasteWritesTheBlocksCells_data() {
     QTest::newRow("a row end at the very end adds no row") << "a\r\n" << QStringList{"1,0=a"};
     QTest::newRow("a second row end at the end is an empty row") << "a\n\n"
                                                                  << QStringList{"1,0=a", "1,1="};
-    QTest::newRow("a tab at a row's end adds no cell") << "a\t\r\nb\tc\t\r\n"
-                                                       << QStringList{"1,0=a", "1,1=b", "2,1=c"};
-    QTest::newRow("two tabs at a row's end: one empty cell") << "a\t\t\n"
-                                                             << QStringList{"1,0=a", "2,0="};
+    QTest::newRow("a tab at a row's end is an empty cell")
+        << "a\t\r\nb\tc\t\r\n"
+        << QStringList{"1,0=a", "2,0=", "1,1=b", "2,1=c", "3,1="};
+    QTest::newRow("two tabs at a row's end: two empty cells")
+        << "a\t\t\n"
+        << QStringList{"1,0=a", "2,0=", "3,0="};
     QTest::newRow("empty cells inside a row")
         << "a\t\tb\n\tc\n"
         << QStringList{"1,0=a", "2,0=", "3,0=b", "1,1=", "2,1=c"};
-    QTest::newRow("a lone tab: one empty cell") << "\t" << QStringList{"1,0="};
+    QTest::newRow("a lone tab: two empty cells") << "\t" << QStringList{"1,0=", "2,0="};
     QTest::newRow("leading row ends are skipped") << "\r\n\n\ra\tb\n"
                                                   << QStringList{"1,0=a", "2,0=b"};
     QTest::newRow("only row ends: nothing") << "\n\r\n\r" << QStringList{};
