@@ -1,21 +1,102 @@
 #include "windows/cell_block_text.h"
 
-#include <QRegularExpression>
+#include <optional>
 
 namespace windows {
 
-CellTexts SplitCellBlock(const QString &text) {
-    static const QRegularExpression rowEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList rows = text.split(rowEnd);
-    if (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n'))) {
-        rows.removeLast(); // the empty text after the last row end
+namespace {
+
+const QChar kTab = QLatin1Char('\t');
+const QChar kQuote = QLatin1Char('"');
+
+bool IsRowEnd(QChar character) {
+    return character == QLatin1Char('\r') || character == QLatin1Char('\n');
+}
+
+// Where the text goes on after the row end at `at`: CR LF is one row end.
+qsizetype PastRowEnd(const QString &text, qsizetype at) {
+    const bool crLf =
+        text[at] == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n');
+    return at + (crLf ? 2 : 1);
+}
+
+struct QuotedCell {
+    QString text;
+    qsizetype end; // just after the closing quote
+};
+
+// The quoted cell whose opening quote is at `at`, or nothing when no quote closes it.
+std::optional<QuotedCell> ReadQuotedCell(const QString &text, qsizetype at) {
+    QString cell;
+    qsizetype i = at + 1;
+    while (i < text.size()) {
+        if (text[i] != kQuote) {
+            cell += text[i++];
+        } else if (i + 1 < text.size() && text[i + 1] == kQuote) {
+            cell += kQuote;
+            i += 2;
+        } else if (i + 1 == text.size() || text[i + 1] == kTab || IsRowEnd(text[i + 1])) {
+            return QuotedCell{cell, i + 1};
+        } else {
+            cell += text[i++];
+        }
     }
+    return std::nullopt;
+}
+
+bool NeedsQuotes(const QString &cell) {
+    return cell.startsWith(kQuote) || cell.contains(kTab) || cell.contains(QLatin1Char('\n')) ||
+           cell.contains(QLatin1Char('\r'));
+}
+
+QString ForClipboard(QString cell) {
+    if (!NeedsQuotes(cell)) {
+        return cell;
+    }
+    cell.replace(kQuote, QStringLiteral("\"\""));
+    return kQuote + cell + kQuote;
+}
+
+} // namespace
+
+CellTexts SplitCellBlock(const QString &text) {
     CellTexts block;
-    for (const QString &row : rows) {
-        if (block.isEmpty() && row.isEmpty()) {
+    QStringList row;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (block.isEmpty() && row.isEmpty() && IsRowEnd(text[i])) {
+            i = PastRowEnd(text, i); // a leading empty row
             continue;
         }
-        block.append(row.split(QLatin1Char('\t')));
+        const std::optional<QuotedCell> quoted =
+            text[i] == kQuote ? ReadQuotedCell(text, i) : std::nullopt;
+        if (quoted) {
+            row.append(quoted->text);
+            i = quoted->end;
+        } else {
+            qsizetype end = i;
+            while (end < text.size() && text[end] != kTab && !IsRowEnd(text[end])) {
+                ++end;
+            }
+            row.append(text.mid(i, end - i));
+            i = end;
+        }
+        if (i == text.size()) {
+            break;
+        }
+        if (text[i] == kTab) {
+            ++i;
+            if (i == text.size()) {
+                row.append(QString()); // the cell after a tab that ends the text
+            }
+            continue;
+        }
+        i = PastRowEnd(text, i);
+        block.append(row);
+        row.clear();
+    }
+    if (!row.isEmpty()) {
+        block.append(row);
     }
     return block;
 }
@@ -23,7 +104,12 @@ CellTexts SplitCellBlock(const QString &text) {
 QString JoinCellBlock(const CellTexts &rows) {
     QString text;
     for (const QStringList &row : rows) {
-        text += row.join(QLatin1Char('\t'));
+        for (qsizetype j = 0; j < row.size(); ++j) {
+            if (j > 0) {
+                text += kTab;
+            }
+            text += ForClipboard(row[j]);
+        }
         text += QLatin1Char('\n');
     }
     return text;

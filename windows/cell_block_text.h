@@ -1,6 +1,6 @@
 // Blocks of cell texts as spreadsheets put them on the clipboard: rows of cells, the cells of a
-// row separated by tabs. Texts are taken and given as they are: no trimming, no quoting,
-// nothing converted.
+// row separated by tabs. Texts are taken and given as they are, no trimming, nothing converted;
+// only a cell that would not read back as one cell is quoted.
 //
 // Reading a block follows what the desktop's spreadsheets write, so that pasting one changes
 // only the cells it really holds:
@@ -12,7 +12,18 @@
 // - Every tab separates two cells, so a row ending in a tab ends with an empty cell: that is how
 //   spreadsheets write a row whose last cell is empty, and the paste empties that cell. An
 //   empty row after the first is one empty cell.
+// - A cell that begins with a quote is a quoted cell, as spreadsheets write a cell that holds a
+//   tab, a line break or a leading quote: read on from the opening quote, "" stands for one
+//   quote, tabs and row ends belong to the cell, and the first other quote that is followed by
+//   a tab, a row end or the end of the text closes it. When no quote closes it, the cell is
+//   read as any other, its opening quote a character of its text (a name typed with its
+//   quotes, "Заря" и Ко, stays as it is). A quote anywhere else is an ordinary character.
 // - Rows may have different numbers of cells; each row holds its own.
+//
+// Writing a block puts each row on a line of its own ended by LF, its cells separated by tabs.
+// A cell that holds a tab, a CR or an LF, or begins with a quote, is written quoted, its quotes
+// doubled, so that spreadsheets and a paste read it back as one cell; every other cell is
+// written as it is.
 #pragma once
 
 #include <QList>
@@ -27,7 +38,7 @@ using CellTexts = QList<QStringList>;
 // Reads a clipboard text by the rules above.
 CellTexts SplitCellBlock(const QString &text);
 
-// Joins the rows, the cells of a row with tabs, each row followed by LF.
+// Writes the rows by the rules above.
 QString JoinCellBlock(const CellTexts &rows);
 
 } // namespace windows

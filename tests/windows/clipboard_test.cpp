@@ -89,9 +89,12 @@ class ClipboardTest : public QObject {
     void spreadsheetBlocksPaste_data();
     void spreadsheetBlocksPaste();
     void pasteIsClippedAtTheTableEdge();
+    void quotedCellsCopiedAndPastedBack_data();
+    void quotedCellsCopiedAndPastedBack();
     void openEditorKeepsThePasteToItself();
     void headingsTakeNoPaste();
     void finalProductWindowCopiesItsRows();
+    void finalProductWindowQuotesANameThatBeginsWithAQuote();
 };
 
 void ClipboardTest::init() { SetClipboardText(QString()); }
@@ -119,6 +122,26 @@ void ClipboardTest::blockTextSplits_data() {
         << "a\n\nb\n"
         << CellTexts{{"a"}, {""}, {"b"}} << "a\n\nb\n";
     QTest::newRow("a row end alone is no row") << "\r\n" << CellTexts{} << "";
+    // A cell that holds a tab or a row end, or begins with a quote, is quoted.
+    QTest::newRow("doubled quotes in a quoted cell")
+        << "\"\"\"Заря\"\" и Ко\"\t12,5\n"
+        << CellTexts{{"\"Заря\" и Ко", "12,5"}} << "\"\"\"Заря\"\" и Ко\"\t12,5\n";
+    QTest::newRow("tabs and row ends in quoted cells")
+        << "\"a\tb\"\t\"c\r\nd\"\n\"e\nf\"\tg" << CellTexts{{"a\tb", "c\r\nd"}, {"e\nf", "g"}}
+        << "\"a\tb\"\t\"c\r\nd\"\n\"e\nf\"\tg\n";
+    QTest::newRow("empty quoted cell, quote alone") << "\"\"\t\"\"\"\"\n"
+                                                    << CellTexts{{"", "\""}} << "\t\"\"\"\"\n";
+    QTest::newRow("quotes inside a cell are characters")
+        << "a\"b\tc\"\"d\t\"e\"f\"\n"
+        << CellTexts{{"a\"b", "c\"\"d", "e\"f"}} << "a\"b\tc\"\"d\te\"f\n";
+    // A quote at a cell's start with none after it that ends the cell is a character too, as in a
+    // name typed with its quotes in a text editor.
+    QTest::newRow("a name typed with its quotes")
+        << "\"Заря\" и Ко\n"
+        << CellTexts{{"\"Заря\" и Ко"}} << "\"\"\"Заря\"\" и Ко\"\n";
+    QTest::newRow("a quote that nothing closes")
+        << "\"a\tb\n\"c\"\"" << CellTexts{{"\"a", "b"}, {"\"c\"\""}}
+        << "\"\"\"a\"\tb\n\"\"\"c\"\"\"\"\"\n";
     QTest::newRow("no text, no row") << "" << CellTexts{} << "";
 }
 
@@ -238,6 +261,45 @@ void ClipboardTest::pasteIsClippedAtTheTableEdge() {
     QCOMPARE(ClipboardText(), QStringLiteral("0,1\t 0.2\na b\t\n"));
 }
 
+// A cell spreadsheets would not read back as it is goes on the clipboard quoted, so that they
+// take it for one cell, and pasted back it is the same text again.
+void ClipboardTest::quotedCellsCopiedAndPastedBack_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("a name beginning with a quote") << "\"Заря\" и Ко"
+                                                   << "\"\"\"Заря\"\" и Ко\"\n";
+    QTest::newRow("a quote alone") << "\""
+                                   << "\"\"\"\"\n";
+    QTest::newRow("a tab") << "a\tb"
+                           << "\"a\tb\"\n";
+    QTest::newRow("a line break") << "0.1\n0.05"
+                                  << "\"0.1\n0.05\"\n";
+    QTest::newRow("a carriage return") << "0.1\r0.05"
+                                       << "\"0.1\r0.05\"\n";
+    QTest::newRow("quotes after the start: as it is") << "Ко \"Заря\""
+                                                      << "Ко \"Заря\"\n";
+}
+
+void ClipboardTest::quotedCellsCopiedAndPastedBack() {
+    QFETCH(QString, text);
+    QFETCH(QString, copied);
+    TForm1 form;
+    ShowTable(form, 3);
+    StringGrid *table = form.StringGrid1;
+    table->setCell(0, 0, text);
+    table->setCurrentCell(0, 0);
+
+    Copy(table);
+    QCOMPARE(ClipboardText(), copied);
+    table->setCurrentCell(1, 1);
+    Paste(table);
+    CellTexts area(kAreaRows, QStringList(kAreaColumns));
+    area[0][0] = text;
+    area[1][1] = text;
+    QCOMPARE(AreaOf(*table), area);
+}
+
 void ClipboardTest::openEditorKeepsThePasteToItself() {
     TForm1 form;
     ShowTable(form, 2);
@@ -281,6 +343,22 @@ void ClipboardTest::finalProductWindowCopiesItsRows() {
     Copy(form.StringGrid1);
     QCOMPARE(ClipboardText(), windows::JoinCellBlock(rows));
     QCOMPARE(ClipboardText(), QStringLiteral("Промышленность\t12,5\n\t-0,25\nУслуги\t0\n"));
+}
+
+// A spreadsheet reading a name that begins with a quote as it is guesses other separators and
+// splits every name; quoted, the name is one cell.
+void ClipboardTest::finalProductWindowQuotesANameThatBeginsWithAQuote() {
+    TForm3 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.StringGrid1->setCell(0, 0, QStringLiteral("\"Заря\" и Ко"));
+    form.StringGrid1->setCell(1, 0, QStringLiteral("35"));
+    form.StringGrid1->setCell(0, 1, QStringLiteral("Ко \"Восход\""));
+    form.StringGrid1->setCell(1, 1, QStringLiteral("115"));
+    form.StringGrid1->setCurrentCell(1, 1);
+
+    Copy(form.StringGrid1);
+    QCOMPARE(ClipboardText(), QStringLiteral("\"\"\"Заря\"\" и Ко\"\t35\nКо \"Восход\"\t115\n"));
 }
 
 QTEST_MAIN(ClipboardTest)

@@ -471,6 +471,9 @@ void StringGridTest::pasteWritesTheBlocksCells_data() {
     QTest::newRow("clipped at the table's edges")
         << "a\tb\tc\td\n1\t2\t3\t4\nx\ny\nz\n"
         << QStringList{"1,0=a", "2,0=b", "3,0=c", "1,1=1", "2,1=2", "3,1=3", "1,2=x"};
+    QTest::newRow("quoted cells hold tabs, row ends and quotes")
+        << "\"a\tb\"\t\"c\r\nd\"\t\"\"\"e\"\"\"\n"
+        << QStringList{"1,0=a\tb", "2,0=c\r\nd", "3,0=\"e\""};
     QTest::newRow("spaces and signs kept")
         << " 0,5 \t=1.5e3 " << QStringList{"1,0= 0,5 ", "2,0==1.5e3 "};
 }
