@@ -65,6 +65,15 @@ CellTexts Overwritten(CellTexts area, const CellTexts &block) {
     return area;
 }
 
+// A block of rows with so many cells each.
+CellTexts Block(std::initializer_list<int> cellsPerRow) {
+    CellTexts rows;
+    for (const int cells : cellsPerRow) {
+        rows.append(QStringList(cells, QStringLiteral("1")));
+    }
+    return rows;
+}
+
 // The main window laid out for n sectors, on screen with its table focused and no current
 // cell, as the window flow leaves it.
 void ShowTable(TForm1 &form, int n) {
@@ -88,7 +97,11 @@ class ClipboardTest : public QObject {
     void tablePastesABlockAndCopiesItBack();
     void spreadsheetBlocksPaste_data();
     void spreadsheetBlocksPaste();
-    void pasteIsClippedAtTheTableEdge();
+    void spreadsheetBlocksThatDoNotFitTheTable_data();
+    void spreadsheetBlocksThatDoNotFitTheTable();
+    void pasteLargerThanTheRoomLeftChangesNothing();
+    void refusalMessages_data();
+    void refusalMessages();
     void quotedCellsCopiedAndPastedBack_data();
     void quotedCellsCopiedAndPastedBack();
     void openEditorKeepsThePasteToItself();
@@ -237,28 +250,115 @@ void ClipboardTest::spreadsheetBlocksPaste() {
     QCOMPARE(AreaOf(*grid), Overwritten(before, table));
 }
 
-void ClipboardTest::pasteIsClippedAtTheTableEdge() {
+// Texts the spreadsheets write that no table of 3 sectors can take from its top-left cell: the
+// paste changes no cell and the table announces why, for the error message box.
+void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+
+    // A line break typed inside B2 ("0.1", break, "0.05") comes as it is: rows of 4, 2, 3 and 4
+    // cells, which pasted row by row would shift the rest of row 2 into row 3.
+    QTest::newRow("Gnumeric: a line break in B2")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150"
+        << "Вставляемый текст — не прямоугольный блок: в строке 2 — 2 ячейки, в строке 1 — 4.";
+    // A hidden row of the selection is copied: cut to the table, it would land in row 2 and the
+    // real third row would be lost.
+    QTest::newRow("Calc: a hidden row in the selection")
+        << "0.1\t0.2\t0.1\t100\n0.3\t0.3\t0.3\t300\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
+        << "Блок 4 × 4 не помещается: от текущей ячейки до края таблицы 3 строки и 4 столбца.";
+}
+
+void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    TForm1 form;
+    ShowTable(form, 3);
+    StringGrid *grid = form.StringGrid1;
+    const CellTexts before = FillArea(*grid);
+    QSignalSpy refused(&form, &TForm1::pasteRefused);
+
+    SetClipboardText(clipboard);
+    Paste(grid);
+    QCOMPARE(AreaOf(*grid), before);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(), message);
+}
+
+void ClipboardTest::pasteLargerThanTheRoomLeftChangesNothing() {
     TForm1 form;
     ShowTable(form, 3); // 4 columns, 3 rows
     StringGrid *table = form.StringGrid1;
     table->setCurrentCell(2, 1);
+    QSignalSpy refused(&form, &TForm1::pasteRefused);
 
     SetClipboardText(kBlock);
     Paste(table);
-    const CellTexts written{{"0,1", " 0.2"}, {"a b", ""}};
-    QCOMPARE(table->selectedTexts(), written);
-    for (int column = 0; column < 6; ++column) {
-        for (int row = 0; row < 5; ++row) {
-            const bool inside = column >= 2 && column < 4 && row >= 1 && row < 3;
-            const QString want = inside ? written[row - 1][column - 2] : QString();
-            QVERIFY2(table->cell(column, row) == want,
-                     qPrintable(QString("cell (%1, %2)").arg(column).arg(row)));
-        }
-    }
+    QCOMPARE(AreaOf(*table), CellTexts(kAreaRows, QStringList(kAreaColumns)));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(),
+             QStringLiteral("Блок 3 × 4 не помещается: от текущей ячейки до края таблицы 2 строки "
+                            "и 2 столбца."));
     QCOMPARE(table->currentCell(), QPoint(2, 1));
+    QCOMPARE(table->selectedTexts(), CellTexts{{QString()}});
+}
 
-    Copy(table);
-    QCOMPARE(ClipboardText(), QStringLiteral("0,1\t 0.2\na b\t\n"));
+void ClipboardTest::refusalMessages_data() {
+    QTest::addColumn<CellTexts>("block");
+    QTest::addColumn<int>("columns"); // left from the current cell to the table's edges
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("message"); // empty when the block can be pasted
+
+    QTest::newRow("fits exactly") << Block({4, 4, 4}) << 4 << 3 << QString();
+    QTest::newRow("fits with room to spare") << Block({2}) << 6 << 5 << QString();
+    QTest::newRow("no rows") << Block({}) << 1 << 1 << QString();
+
+    const QString ragged = QStringLiteral(
+        "Вставляемый текст — не прямоугольный блок: в строке %1 — %2, в строке 1 — %3.");
+    QTest::newRow("ragged: the first row that differs from row 1")
+        << Block({4, 2, 3, 4}) << 6 << 5 << ragged.arg(2).arg("2 ячейки").arg(4);
+    QTest::newRow("ragged: 1 cell")
+        << Block({2, 2, 1}) << 6 << 5 << ragged.arg(3).arg("1 ячейка").arg(2);
+    QTest::newRow("ragged: 5 cells")
+        << Block({1, 5}) << 6 << 5 << ragged.arg(2).arg("5 ячеек").arg(1);
+    QTest::newRow("ragged: 11 cells")
+        << Block({1, 11}) << 6 << 5 << ragged.arg(2).arg("11 ячеек").arg(1);
+    QTest::newRow("ragged: 12 cells")
+        << Block({1, 12}) << 6 << 5 << ragged.arg(2).arg("12 ячеек").arg(1);
+    QTest::newRow("ragged: 14 cells")
+        << Block({1, 14}) << 6 << 5 << ragged.arg(2).arg("14 ячеек").arg(1);
+    QTest::newRow("ragged: 21 cells")
+        << Block({1, 21}) << 6 << 5 << ragged.arg(2).arg("21 ячейка").arg(1);
+    QTest::newRow("ragged: 22 cells")
+        << Block({1, 22}) << 6 << 5 << ragged.arg(2).arg("22 ячейки").arg(1);
+    QTest::newRow("ragged: 111 cells")
+        << Block({1, 111}) << 6 << 5 << ragged.arg(2).arg("111 ячеек").arg(1);
+    QTest::newRow("ragged and too large: ragged is told")
+        << Block({7, 1}) << 6 << 5 << ragged.arg(2).arg("1 ячейка").arg(7);
+
+    const QString large =
+        QStringLiteral("Блок %1 не помещается: от текущей ячейки до края таблицы %2 и %3.");
+    QTest::newRow("too tall") << Block({4, 4, 4, 4}) << 4 << 3
+                              << large.arg("4 × 4", "3 строки", "4 столбца");
+    QTest::newRow("too wide") << Block({2}) << 1 << 1
+                              << large.arg("1 × 2", "1 строка", "1 столбец");
+    QTest::newRow("5 rows, 5 columns left")
+        << Block({6, 6, 6, 6, 6, 6}) << 5 << 5 << large.arg("6 × 6", "5 строк", "5 столбцов");
+    QTest::newRow("2 rows, 2 columns left")
+        << Block({3}) << 2 << 2 << large.arg("1 × 3", "2 строки", "2 столбца");
+    QTest::newRow("11 rows, 12 columns left")
+        << Block({13}) << 12 << 11 << large.arg("1 × 13", "11 строк", "12 столбцов");
+    QTest::newRow("21 rows, 22 columns left")
+        << Block({23}) << 22 << 21 << large.arg("1 × 23", "21 строка", "22 столбца");
+    QTest::newRow("14 rows, 21 columns left")
+        << Block({22}) << 21 << 14 << large.arg("1 × 22", "14 строк", "21 столбец");
+}
+
+void ClipboardTest::refusalMessages() {
+    QFETCH(CellTexts, block);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    QCOMPARE(windows::PasteRefusal(block, columns, rows).value_or(QString()), message);
 }
 
 // A cell spreadsheets would not read back as it is goes on the clipboard quoted, so that they
