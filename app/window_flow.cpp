@@ -69,6 +69,9 @@ void WindowFlow::CreateWindows() {
     ConnectStep(mainWindow_.get(), &windows::TForm1::aboutRequested, &WindowFlow::About);
     ConnectStep(mainWindow_.get(), &windows::TForm1::showing, &WindowFlow::MainShowStep);
     ConnectStep(mainWindow_.get(), &windows::TForm1::closing, &WindowFlow::MainCloseStep);
+    connect(
+        mainWindow_.get(), &windows::TForm1::pasteRefused, this,
+        [this](const QString &message) { RunStep([this, &message] { PasteRefused(message); }); });
     ConnectStep(namesDialog_.get(), &windows::TForm2::confirmed, &WindowFlow::NamesConfirmed);
     ConnectStep(namesDialog_.get(), &windows::TForm2::closed, &WindowFlow::NamesCloseStep);
     ConnectStep(resultsWindow_.get(), &windows::TForm3::backRequested, &WindowFlow::BackToTable);
@@ -180,6 +183,8 @@ void WindowFlow::NamesCloseStep() {
     ShowWindow(*mainWindow_);
     emit finished();
 }
+
+void WindowFlow::PasteRefused(const QString &message) { ShowErrorMessage(ToUtf8(message)); }
 
 void WindowFlow::Help() { helpWindow_->ShowHelp(); }
 

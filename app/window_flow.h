@@ -78,6 +78,8 @@ class WindowFlow : public QObject {
     void Compute();
     void BackToTable();
     void MainCloseStep();
+    // The table's reason for refusing a paste, shown as the program's own error texts are.
+    void PasteRefused(const QString &message);
     void NamesCloseStep();
     void Help();
     void About();

@@ -135,6 +135,7 @@ TForm1::TForm1(QWidget *parent)
     StringGrid1->setRangeSelect(true);
     StringGrid1->setEditable(true);
     StringGrid1->setClipboardKeys(true);
+    connect(StringGrid1, &StringGrid::pasteRefused, this, &TForm1::pasteRefused);
     StringGrid1->setAccessibleName(ToQString(kTableName));
     StringGrid1->setCellDescription(
         [this](int column, int row) { return CellDescription(column, row); });

@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace windows {
@@ -167,24 +167,25 @@ CellTexts StringGrid::selectedTexts() const {
 }
 
 void StringGrid::pasteTexts(int column, int row, const CellTexts &block) {
+    if (block.isEmpty()) {
+        return;
+    }
+    if (const std::optional<QString> refusal =
+            PasteRefusal(block, colCount() - column, rowCount() - row)) {
+        emit pasteRefused(*refusal);
+        return;
+    }
     std::vector<PlacedText> written;
-    int right = column - 1;
-    int bottom = row - 1;
-    for (int i = 0; i < block.size() && row + i < rowCount(); ++i) {
-        const QStringList &texts = block[i];
-        for (int j = 0; j < texts.size() && column + j < colCount(); ++j) {
-            written.push_back({column + j, row + i, texts[j]});
-            right = std::max(right, column + j);
-            bottom = row + i;
+    for (int i = 0; i < block.size(); ++i) {
+        for (int j = 0; j < block[i].size(); ++j) {
+            written.push_back({column + j, row + i, block[i][j]});
         }
     }
     cells_->setBlock(written);
-    if (right < column) {
-        return;
-    }
+    const PlacedText &last = written.back();
     selectionModel()->setCurrentIndex(cells_->index(row, column), QItemSelectionModel::NoUpdate);
     selectionModel()->select(
-        QItemSelection(cells_->index(row, column), cells_->index(bottom, right)),
+        QItemSelection(cells_->index(row, column), cells_->index(last.row, last.column)),
         QItemSelectionModel::ClearAndSelect);
 }
 
