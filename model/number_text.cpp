@@ -263,21 +263,22 @@ long double RealFromText(std::string_view text, NumberFormat format) {
     // each rounded to extended, so N is exact up to 19 significant digits.
     long double n = 0.0L;
     bool mantissaRead = false;
-    long long fractionDigits = 0;
-    const auto readDigits = [&](long long &count) {
+    const auto readDigits = [&] {
+        long long count = 0;
         for (; i < text.size() && IsDigit(text[i]); ++i) {
             n = n * 10.0L;
             n = n + static_cast<long double>(text[i] - '0');
             ++count;
             mantissaRead = true;
         }
+        return count;
     };
-    long long integerDigits = 0;
-    readDigits(integerDigits);
+    readDigits();
+    long long fractionDigits = 0;
     if (i < text.size() && text[i] == format.decimalSeparator) {
         ++i;
         mantissaRead = true;
-        readDigits(fractionDigits);
+        fractionDigits = readDigits();
     }
     if (!mantissaRead) {
         FailReal(text);
