@@ -14,7 +14,8 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	dpkg-dev man-db python3-debian lintian
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
-# release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer).
+# release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer) and fuzz
+# (clang with libFuzzer and the sanitizers, the model only).
 PRESET ?= dev
 BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
