@@ -14,7 +14,8 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	dpkg-dev man-db python3-debian lintian
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
-# release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer).
+# release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer) and fuzz
+# (clang with libFuzzer and the sanitizers, the model only).
 PRESET ?= dev
 BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
@@ -24,14 +25,21 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 all: build
 
+# A package counts as installed while its triggers are still pending or awaited: another
+# install, such as the desktop's automatic updates, may not have run them yet. apt-get waits
+# up to ten minutes for the package manager's lock that such an install holds, instead of
+# failing at once.
+APT_GET := $(SUDO) apt-get -o DPkg::Lock::Timeout=600
+
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
-		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | \
+			grep -qE '^install ok (installed|triggers-pending|triggers-awaited)$$' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
 		echo "Installing: $$missing"; \
-		$(SUDO) apt-get update && \
-		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+		$(APT_GET) update && \
+		DEBIAN_FRONTEND=noninteractive $(APT_GET) install -y --no-install-recommends $$missing; \
 	fi
 
 build: deps

@@ -41,10 +41,10 @@ class CountPromptDialog : public QDialog {
 
     CountAnswer answer() const;
 
-    QLabel *Prompt;
-    QLineEdit *Answer;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
+    QLabel *const Prompt;
+    QLineEdit *const Answer;
+    QPushButton *const OkButton;
+    QPushButton *const CancelButton;
 };
 
 // Shows the count prompt modally, centred on the screen, and returns its answer.

@@ -47,37 +47,37 @@ class WrappedText : public QWidget {
         setAccessibleName(text);
         QString lines = text;
         lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        m_layout.setText(lines);
-        m_layout.setFont(font());
+        layout_.setText(lines);
+        layout_.setFont(font());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        m_layout.setTextOption(option);
+        layout_.setTextOption(option);
         qreal top = 0;
         qreal widest = 0;
-        m_layout.beginLayout();
-        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        layout_.beginLayout();
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
             line.setLineWidth(wrapWidth);
             line.setPosition(QPointF(0, top));
             top += line.height();
             widest = std::max(widest, line.naturalTextWidth());
         }
-        m_layout.endLayout();
-        m_size = QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(top)));
-        setFixedSize(m_size);
+        layout_.endLayout();
+        size_ = QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(top)));
+        setFixedSize(size_);
     }
 
-    QSize sizeHint() const override { return m_size; }
+    QSize sizeHint() const override { return size_; }
 
   protected:
     void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
-        m_layout.draw(&painter, QPointF(0, 0));
+        layout_.draw(&painter, QPointF(0, 0));
     }
 
   private:
-    QTextLayout m_layout;
-    QSize m_size;
+    QTextLayout layout_;
+    QSize size_;
 };
 
 // The box as an alert and its message as static text; a label would wrap the message
@@ -100,7 +100,7 @@ ErrorDialog::ErrorDialog(const QString &caption, const QString &message, QWidget
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       Icon(new QLabel(this)), Text(new WrappedText(message, HalfScreenWidth(), this)),
-      OkButton(new QPushButton(QStringLiteral("OK"), this)), m_message(message) {
+      OkButton(new QPushButton(QStringLiteral("OK"), this)), message_(message) {
     setWindowTitle(caption);
     setModal(true);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -127,7 +127,7 @@ void ErrorDialog::reject() { OkButton->click(); }
 
 void ErrorDialog::showEvent(QShowEvent *event) {
     if (QApplication::activeWindow() != this) {
-        m_activeBefore = QApplication::activeWindow();
+        activeBefore_ = QApplication::activeWindow();
     }
     QDialog::showEvent(event);
     QAccessibleEvent alert(this, QAccessible::Alert);
@@ -136,10 +136,10 @@ void ErrorDialog::showEvent(QShowEvent *event) {
 
 void ErrorDialog::hideEvent(QHideEvent *event) {
     QDialog::hideEvent(event);
-    if (m_activeBefore && m_activeBefore->isVisible()) {
-        m_activeBefore->activateWindow();
+    if (activeBefore_ && activeBefore_->isVisible()) {
+        activeBefore_->activateWindow();
     }
-    m_activeBefore = nullptr;
+    activeBefore_ = nullptr;
 }
 
 } // namespace app

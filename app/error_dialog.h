@@ -25,7 +25,7 @@ class ErrorDialog : public QDialog {
   public:
     ErrorDialog(const QString &caption, const QString &message, QWidget *parent = nullptr);
 
-    QString message() const { return m_message; }
+    QString message() const { return message_; }
 
     QLabel *const Icon;
     QWidget *const Text; // the wrapped message; static text named by the message
@@ -39,8 +39,8 @@ class ErrorDialog : public QDialog {
     void hideEvent(QHideEvent *event) override;
 
   private:
-    QString m_message;
-    QPointer<QWidget> m_activeBefore;
+    QString message_;
+    QPointer<QWidget> activeBefore_;
 };
 
 } // namespace app

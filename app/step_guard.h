@@ -3,8 +3,7 @@
 // Qt lets no exception cross its event loop, so a step that fails must end inside its own
 // handler. RunStep runs the step and turns any escaping failure into the default error box:
 // a conversion error shows its whole message, another std::exception its what(), anything
-// else a fixed text. Only that step ends; the
-// program goes on.
+// else a fixed text. Only that step ends; the program goes on.
 #pragma once
 
 #include <functional>

@@ -30,6 +30,15 @@ void ShowWindow(QWidget &window) {
     window.activateWindow();
 }
 
+// The rows of the final product window: each sector's name, then its final product.
+windows::CellTexts ResultRows(const QStringList &names, const std::vector<std::string> &values) {
+    windows::CellTexts rows;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        rows.append({names.value(static_cast<qsizetype>(i)), ToQString(values[i])});
+    }
+    return rows;
+}
+
 } // namespace
 
 WindowFlow::WindowFlow(NumberFormatSource format, CountPrompt prompt)
@@ -60,6 +69,9 @@ void WindowFlow::CreateWindows() {
     ConnectStep(mainWindow_.get(), &windows::TForm1::aboutRequested, &WindowFlow::About);
     ConnectStep(mainWindow_.get(), &windows::TForm1::showing, &WindowFlow::MainShowStep);
     ConnectStep(mainWindow_.get(), &windows::TForm1::closing, &WindowFlow::MainCloseStep);
+    connect(
+        mainWindow_.get(), &windows::TForm1::pasteRefused, this,
+        [this](const QString &message) { RunStep([this, &message] { PasteRefused(message); }); });
     ConnectStep(namesDialog_.get(), &windows::TForm2::confirmed, &WindowFlow::NamesConfirmed);
     ConnectStep(namesDialog_.get(), &windows::TForm2::closed, &WindowFlow::NamesCloseStep);
     ConnectStep(resultsWindow_.get(), &windows::TForm3::backRequested, &WindowFlow::BackToTable);
@@ -154,11 +166,8 @@ void WindowFlow::Compute() {
         ShowErrorMessage(model::InputErrorMessage(*error));
         return;
     }
-    QStringList values;
-    for (const std::string &text : std::get<std::vector<std::string>>(result)) {
-        values << ToQString(text);
-    }
-    resultsWindow_->ShowResults(mainWindow_->SectorNames(n), values);
+    resultsWindow_->ShowResults(
+        ResultRows(mainWindow_->SectorNames(n), std::get<std::vector<std::string>>(result)));
     ShowWindow(*resultsWindow_);
     mainWindow_->hide();
 }
@@ -175,6 +184,8 @@ void WindowFlow::NamesCloseStep() {
     ShowWindow(*mainWindow_);
     emit finished();
 }
+
+void WindowFlow::PasteRefused(const QString &message) { ShowErrorMessage(ToUtf8(message)); }
 
 void WindowFlow::Help() { helpWindow_->ShowHelp(); }
 

@@ -14,8 +14,11 @@
 // - the names survive a computation: they live in the table's headings, and every computation
 //   takes them from there;
 // - a refused or failed new-table prompt puts the sector count text back and brings the main
-//   window back as it was, its table panel shown or hidden as before (a non-integer answer
-//   first shows its conversion message);
+//   window back as it was, its table panel shown or hidden as before;
+// - an answer confirmed with OK that is no integer is reported in one of two ways: at start-up
+//   the error message box shows "Ошибка ввода" and the names dialog opens all the same; for a
+//   new table the default error box shows the conversion message ("'x' is not a valid integer
+//   value.") before the main window comes back;
 // - the final product window's close box acts as its "OK";
 // - a count outside 2 .. 5 copies no name and computes nothing.
 #pragma once
@@ -78,6 +81,8 @@ class WindowFlow : public QObject {
     void Compute();
     void BackToTable();
     void MainCloseStep();
+    // The table's reason for refusing a paste, shown as the program's own error texts are.
+    void PasteRefused(const QString &message);
     void NamesCloseStep();
     void Help();
     void About();

@@ -5,8 +5,8 @@
 // taken from the medians of the repetitions. A ratio above 1 means the program's conversion is
 // the slower one.
 //
-// With --compare=N it times nothing and instead compares RealToText with the reference kept
-// with the tests, on N random values drawn as the tests draw theirs and on every power of ten
+// With --compare=N it times nothing and instead compares RealToText with the reference the
+// tests use, on N random values drawn as the tests draw theirs and on every power of ten
 // with its neighbours, under both separators: a longer run of the same check.
 #include "model/number_text.h"
 

@@ -49,13 +49,14 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, co
     if (!IsSectorCount(n)) {
         return InputError::Coefficients;
     }
+    const TableShape table = ShapeFor(n);
     const auto size = static_cast<std::size_t>(n);
     Matrix a(size, std::vector<double>(size));
     std::vector<double> x(size);
     std::vector<double> y(size);
 
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < table.rows; ++i) {
+        for (int j = 0; j < table.grossOutputColumn; ++j) {
             const auto value = ReadCell(cell, j, i, format);
             if (!value) {
                 return InputError::Coefficients;
@@ -63,25 +64,24 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, co
             a[i][j] = *value;
         }
     }
-    for (int i = 0; i < n; ++i) {
-        const auto value = ReadCell(cell, n, i, format);
+    for (int i = 0; i < table.rows; ++i) {
+        const auto value = ReadCell(cell, table.grossOutputColumn, i, format);
         if (!value) {
             return InputError::GrossOutput;
         }
         x[i] = *value;
     }
 
+    // B = E - A takes the place of A.
     for (std::size_t i = 0; i < size; ++i) {
         for (std::size_t j = 0; j < size; ++j) {
             const long double delta = i == j ? 1.0L : 0.0L;
             a[i][j] = StoreAsDouble(delta - a[i][j]);
         }
     }
-    const Matrix b = a;
     for (std::size_t i = 0; i < size; ++i) {
-        y[i] = 0.0;
         for (std::size_t k = 0; k < size; ++k) {
-            const long double product = static_cast<long double>(b[i][k]) * x[k];
+            const long double product = static_cast<long double>(a[i][k]) * x[k];
             y[i] = StoreAsDouble(product + y[i]);
         }
     }

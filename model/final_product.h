@@ -1,14 +1,14 @@
 // Final product of the input-output balance: Y = (E - A) X for n sectors.
 //
-// The table is read through `cell(column, row)`: cell (j, i) holds the coefficient a_ij for
-// j < n and cell (n, i) the gross output x_i. Every coefficient is read and converted first,
-// row by row, then every gross output; the first text that RealFromText refuses, or whose
-// value overflows when stored as a double, ends the computation with the error of its column
-// and no further cell is read. A count outside 2 .. 5 is the coefficients error and no cell
-// is read.
+// The table is read through `cell(column, row)` in the shape ShapeFor(n) gives: cell (j, i)
+// holds the coefficient a_ij for j < n and cell (n, i) the gross output x_i. Every
+// coefficient is read and converted first, row by row, then every gross output; the first
+// text that RealFromText refuses, or whose value overflows when stored as a double, ends the
+// computation with the error of its column and no further cell is read. A count outside
+// 2 .. 5 is the coefficients error and no cell is read.
 //
 // The numbers are kept as doubles, as the balance has always been computed: the coefficients
-// and outputs as read, E - A formed in extended and stored, and each partial sum
+// and outputs as read, B = E - A formed in extended and stored, and each partial sum
 // y_i = b_ik x_k + y_i formed in extended (product and sum each rounded) and stored back as a
 // double after every step. A stored value beyond the double range raises EOverflow. The
 // results are RealToText of each y_i. Nothing is kept between calls; the values themselves

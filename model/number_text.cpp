@@ -75,22 +75,6 @@ std::uint64_t IntegerOf(long double integral) {
     return significand >> (kExponentBias + 63 - ExponentField(integral));
 }
 
-// ScaleByPowerOfTen without its factors of 10^0, which are exact and change nothing. Here
-// -5120 < k < 5120, and the intermediate results move monotonically towards the final
-// one of about 10^18, so none of them overflows or underflows.
-long double ScaleByPowerOfTenForDigits(long double x, int k) {
-    const int m = k < 0 ? -k : k;
-    const long double *factors[] = {m % 32 != 0 ? &kSmallPowers[m % 32] : nullptr,
-                                    (m / 32) % 16 != 0 ? &kMediumPowers[(m / 32) % 16] : nullptr,
-                                    m / 512 != 0 ? &kLargePowers[m / 512] : nullptr};
-    for (const long double *factor : factors) {
-        if (factor != nullptr) {
-            x = k > 0 ? x * *factor : x / *factor;
-        }
-    }
-    return x;
-}
-
 // The decimal form of a finite normal value: |v| is about 0.digits x 10^exponent.
 struct DecimalForm {
     int exponent = 0;
@@ -107,7 +91,9 @@ std::uint64_t EighteenDigits(long double magnitude, int &exponent) {
     const int e2 = ExponentField(magnitude) - kExponentBias;
     exponent = ((e2 * 19728) >> 16) + 1;
     for (;;) {
-        long double s = std::rint(ScaleByPowerOfTenForDigits(magnitude, 18 - exponent));
+        // Here -5120 < 18 - E < 5120, and the intermediate results of the scaling move
+        // monotonically towards the final one of about 10^18: none overflows or underflows.
+        long double s = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
         if (s >= 1e18L) {
             do {
                 s = s / 10.0L; // rounded to extended: s may keep a fraction until rounded below
@@ -277,21 +263,22 @@ long double RealFromText(std::string_view text, NumberFormat format) {
     // each rounded to extended, so N is exact up to 19 significant digits.
     long double n = 0.0L;
     bool mantissaRead = false;
-    long long fractionDigits = 0;
-    const auto readDigits = [&](long long &count) {
+    const auto readDigits = [&] {
+        long long count = 0;
         for (; i < text.size() && IsDigit(text[i]); ++i) {
             n = n * 10.0L;
             n = n + static_cast<long double>(text[i] - '0');
             ++count;
             mantissaRead = true;
         }
+        return count;
     };
-    long long integerDigits = 0;
-    readDigits(integerDigits);
+    readDigits();
+    long long fractionDigits = 0;
     if (i < text.size() && text[i] == format.decimalSeparator) {
         ++i;
         mantissaRead = true;
-        readDigits(fractionDigits);
+        fractionDigits = readDigits();
     }
     if (!mantissaRead) {
         FailReal(text);

@@ -8,9 +8,9 @@
 //
 // ScaleByPowerOfTen(x, k) applies up to three factors for m = |k|, multiplying when k > 0 and
 // dividing when k < 0, and rounds after each: 10^(m mod 32), then 10^(32 ((m div 32) mod 16)),
-// then 10^(512 (m div 512)). k = 0 leaves x unchanged and k <= -5120 gives +0. Callers never
-// pass k >= 5120 (the largest factor is 10^4608); k is wide because a fraction may hold
-// any number of digits.
+// then 10^(512 (m div 512)); a factor of 10^0 is skipped, as multiplying or dividing by it is
+// exact. k = 0 leaves x unchanged and k <= -5120 gives +0. Callers never pass k >= 5120 (the
+// largest factor is 10^4608); k is wide because a fraction may hold any number of digits.
 #pragma once
 
 namespace model {

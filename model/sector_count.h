@@ -1,4 +1,4 @@
-// The sector count and the cells of a new table.
+// The sector count and the shape of its table.
 //
 // Every table starts with the count prompt, which opens with kInitialCountText. Its answer is
 // kept as text (the program's sector count text) and converted again at each use;
@@ -23,13 +23,19 @@ constexpr bool IsSectorCount(int n) { return n >= kMinSectors && n <= kMaxSector
 // outside 2 .. 5; throws EConvertError when a confirmed answer is no integer.
 std::optional<int> AcceptCount(bool confirmed, std::string_view answer);
 
-// The cells a new table for n sectors empties: columns 0 .. n (coefficients and gross
-// output) of rows 0 .. n - 1, emptied column by column.
-struct CellBlock {
+// The balance table for n sectors: a row per sector; a column per sector for the
+// coefficients a_ij (column j of row i), then the gross output column. A new table empties
+// every cell of it, column by column.
+struct TableShape {
     int columns;
     int rows;
+    int grossOutputColumn;
+
+    bool operator==(const TableShape &) const = default;
 };
 
-constexpr CellBlock NewTableCells(int n) { return CellBlock{.columns = n + 1, .rows = n}; }
+constexpr TableShape ShapeFor(int n) {
+    return TableShape{.columns = n + 1, .rows = n, .grossOutputColumn = n};
+}
 
 } // namespace model

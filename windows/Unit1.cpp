@@ -143,6 +143,7 @@ TForm1::TForm1(QWidget *parent)
     StringGrid1->setRangeSelect(true);
     StringGrid1->setEditable(true);
     StringGrid1->setClipboardKeys(true);
+    connect(StringGrid1, &StringGrid::pasteRefused, this, &TForm1::pasteRefused);
     StringGrid1->setAccessibleName(ToQString(kTableName));
     StringGrid1->setAccessibleDescription(ToQString(kTableDescription));
     StringGrid1->setCellDescription(
@@ -218,9 +219,9 @@ void TForm1::ApplyLayout(int n) {
 }
 
 void TForm1::EmptyNewTable(int n) {
-    const model::CellBlock cells = model::NewTableCells(n);
-    for (int column = 0; column < cells.columns; ++column) {
-        for (int row = 0; row < cells.rows; ++row) {
+    const model::TableShape table = model::ShapeFor(n);
+    for (int column = 0; column < table.columns; ++column) {
+        for (int row = 0; row < table.rows; ++row) {
             StringGrid1->setCell(column, row, QString());
         }
     }
@@ -342,17 +343,18 @@ void TForm1::MenuKeyPress() {
 
 // The headings are read at the time of asking, so the names of the rows and columns, and the
 // cell descriptions, follow the sector names and the layout. The column headings count the
-// coefficient columns; the gross output column follows them.
+// sectors, and so the shape of the table.
 QString TForm1::RowName(int row) const {
-    return row < StringGrid3->rowCount() ? SectorName(StringGrid3->cell(0, row), row) : QString();
+    const model::TableShape table = model::ShapeFor(StringGrid2->colCount());
+    return row < table.rows ? SectorName(StringGrid3->cell(0, row), row) : QString();
 }
 
 QString TForm1::ColumnName(int column) const {
-    const int coefficientColumns = StringGrid2->colCount();
-    if (column < coefficientColumns) {
+    const model::TableShape table = model::ShapeFor(StringGrid2->colCount());
+    if (column < table.grossOutputColumn) {
         return SectorName(StringGrid2->cell(column, 0), column);
     }
-    return column == coefficientColumns ? ToQString(kGrossOutputColumn) : QString();
+    return column == table.grossOutputColumn ? ToQString(kGrossOutputColumn) : QString();
 }
 
 QString TForm1::CellDescription(int column, int row) const {

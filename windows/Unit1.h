@@ -20,6 +20,8 @@
 // F9 and F10.
 #pragma once
 
+#include "model/sector_count.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -48,22 +50,27 @@ struct TableLayout {
     bool operator==(const TableLayout &) const = default;
 };
 
-// The layout for a count n in 2 .. 5.
+// The layout for a count n in 2 .. 5: the table takes the shape of ShapeFor(n), its headings
+// and captions follow its coefficient columns and rows.
 constexpr TableLayout LayoutFor(int n) {
     constexpr int column = 65;
     constexpr int row = 25;
+    // "Валовый продукт Xi" stands right of the coefficient columns: its left edge is this
+    // plus their width.
+    constexpr int grossOutputCaptionLeft = 138;
+    const model::TableShape table = model::ShapeFor(n);
     return TableLayout{
         .staticText3Width = column * n,
         .stringGrid2Width = column * n,
         .stringGrid2ColCount = n,
-        .staticText4Left = 138 + column * n,
+        .staticText4Left = grossOutputCaptionLeft + column * n,
         .staticText2Height = row * n,
         .stringGrid3Height = row * n,
         .stringGrid3RowCount = n,
-        .stringGrid1Height = row * n,
-        .stringGrid1Width = column * (n + 1),
-        .stringGrid1ColCount = n + 1,
-        .stringGrid1RowCount = n,
+        .stringGrid1Height = row * table.rows,
+        .stringGrid1Width = column * table.columns,
+        .stringGrid1ColCount = table.columns,
+        .stringGrid1RowCount = table.rows,
     };
 }
 
@@ -131,6 +138,9 @@ class TForm1 : public QMainWindow {
     void showing();
     // The close step: the window is being closed, by "Выход", its close box or the flow.
     void closing();
+    // A paste into the table was refused and changed nothing; the message says why
+    // (cell_block_text.h).
+    void pasteRefused(const QString &message);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

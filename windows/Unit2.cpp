@@ -136,11 +136,7 @@ TForm2::TForm2(QWidget *parent)
 
 QColor TForm2::color() const { return palette().color(QPalette::Window); }
 
-void TForm2::setColor(const QColor &color) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, color);
-    setPalette(colours);
-}
+void TForm2::setColor(const QColor &color) { SetPaletteColour(*this, QPalette::Window, color); }
 
 void TForm2::ApplyRunTimeColours() {
     setColor(kWindowBackground);

@@ -88,21 +88,18 @@ TForm3::TForm3(QWidget *parent)
 
 QColor TForm3::color() const { return palette().color(QPalette::Window); }
 
-void TForm3::setColor(const QColor &color) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, color);
-    setPalette(colours);
-}
+void TForm3::setColor(const QColor &color) { SetPaletteColour(*this, QPalette::Window, color); }
 
 void TForm3::ApplyRunTimeColours() {
     setColor(kWindowBackground);
     Panel3->setColor(kButtonColour);
 }
 
-void TForm3::ShowResults(const QStringList &names, const QStringList &values) {
+void TForm3::ShowResults(const CellTexts &rows) {
     for (int row = 0; row < kRows; ++row) {
-        StringGrid1->setCell(0, row, names.value(row));
-        StringGrid1->setCell(1, row, values.value(row));
+        for (int column = 0; column < kColumns; ++column) {
+            StringGrid1->setCell(column, row, rows.value(row).value(column));
+        }
     }
 }
 
@@ -140,17 +137,15 @@ void TForm3::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-void TForm3::FormHide() {
-    for (int row = 0; row < kRows; ++row) {
-        StringGrid1->setCell(0, row, QString());
-        StringGrid1->setCell(1, row, QString());
-    }
-}
+void TForm3::FormHide() { ShowResults({}); }
 
 void TForm3::CopyResults() {
     CellTexts rows;
     for (int row = 0; row < kRows; ++row) {
-        const QStringList texts{StringGrid1->cell(0, row), StringGrid1->cell(1, row)};
+        QStringList texts;
+        for (int column = 0; column < kColumns; ++column) {
+            texts << StringGrid1->cell(column, row);
+        }
         if (!texts.join(QString()).isEmpty()) {
             rows.append(texts);
         }

@@ -8,8 +8,9 @@
 // and announces "OK" and its close box; nothing outside names its controls.
 #pragma once
 
+#include "windows/cell_block_text.h"
+
 #include <QColor>
-#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -34,9 +35,9 @@ class TForm3 : public QWidget {
     // The colours set at start-up: the window background, and the button colour of "OK".
     void ApplyRunTimeColours();
 
-    // Fills the grid with one row per sector, its name beside its final product; the rows
-    // below the last sector are left empty.
-    void ShowResults(const QStringList &names, const QStringList &values);
+    // Fills the grid with the rows given, one per sector, each its name and then its final
+    // product; the rows below the last sector, and cells a row does not give, are left empty.
+    void ShowResults(const CellTexts &rows);
 
     Bevel *const Bevel1;
     QLabel *const Label1;
@@ -57,7 +58,7 @@ class TForm3 : public QWidget {
 
   private:
     void FormHide();
-    // Puts the rows that carry text on the clipboard, each as name, tab, value.
+    // Puts the rows that carry text on the clipboard, their cells separated by tabs.
     void CopyResults();
     void Panel3MouseDown();
     void Panel3MouseUp();

@@ -1,25 +1,124 @@
 #include "windows/cell_block_text.h"
 
-#include <QRegularExpression>
+#include <optional>
 
 namespace windows {
 
-CellTexts SplitCellBlock(const QString &text) {
-    static const QRegularExpression rowEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList rows = text.split(rowEnd);
-    if (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n'))) {
-        rows.removeLast(); // the empty text after the last row end
+namespace {
+
+const QChar kTab = QLatin1Char('\t');
+const QChar kQuote = QLatin1Char('"');
+
+bool IsRowEnd(QChar character) {
+    return character == QLatin1Char('\r') || character == QLatin1Char('\n');
+}
+
+// Where the text goes on after the row end at `at`: CR LF is one row end.
+qsizetype PastRowEnd(const QString &text, qsizetype at) {
+    const bool crLf =
+        text[at] == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n');
+    return at + (crLf ? 2 : 1);
+}
+
+struct QuotedCell {
+    QString text;
+    qsizetype end; // just after the closing quote
+};
+
+// The quoted cell whose opening quote is at `at`, or nothing when no quote closes it.
+std::optional<QuotedCell> ReadQuotedCell(const QString &text, qsizetype at) {
+    QString cell;
+    qsizetype i = at + 1;
+    while (i < text.size()) {
+        if (text[i] != kQuote) {
+            cell += text[i++];
+        } else if (i + 1 < text.size() && text[i + 1] == kQuote) {
+            cell += kQuote;
+            i += 2;
+        } else if (i + 1 == text.size() || text[i + 1] == kTab || IsRowEnd(text[i + 1])) {
+            return QuotedCell{cell, i + 1};
+        } else {
+            cell += text[i++];
+        }
     }
+    return std::nullopt;
+}
+
+bool NeedsQuotes(const QString &cell) {
+    return cell.startsWith(kQuote) || cell.contains(kTab) || cell.contains(QLatin1Char('\n')) ||
+           cell.contains(QLatin1Char('\r'));
+}
+
+QString ForClipboard(QString cell) {
+    if (!NeedsQuotes(cell)) {
+        return cell;
+    }
+    cell.replace(kQuote, QStringLiteral("\"\""));
+    return kQuote + cell + kQuote;
+}
+
+// A counted word's three forms: for 1, 21, 101 …; for 2–4, 22–24 …; for 0, 5–20, 25–30 ….
+struct WordForms {
+    const char16_t *one;
+    const char16_t *few;
+    const char16_t *many;
+};
+
+constexpr WordForms kCells{u"ячейка", u"ячейки", u"ячеек"};
+constexpr WordForms kRows{u"строка", u"строки", u"строк"};
+constexpr WordForms kColumns{u"столбец", u"столбца", u"столбцов"};
+
+// The count and the word in the form it takes after it.
+QString Counted(qsizetype count, const WordForms &word) {
+    const qsizetype last = count % 10;
+    const qsizetype lastTwo = count % 100;
+    const bool teen = lastTwo >= 11 && lastTwo <= 14;
+    const char16_t *form = last == 1 && !teen                ? word.one
+                           : last >= 2 && last <= 4 && !teen ? word.few
+                                                             : word.many;
+    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf16(form);
+}
+
+} // namespace
+
+CellTexts SplitCellBlock(const QString &text) {
     CellTexts block;
-    for (const QString &row : rows) {
-        if (block.isEmpty() && row.isEmpty()) {
+    QStringList row;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (block.isEmpty() && row.isEmpty() && IsRowEnd(text[i])) {
+            i = PastRowEnd(text, i); // a leading empty row
             continue;
         }
-        QStringList cells = row.split(QLatin1Char('\t'));
-        if (cells.size() > 1 && cells.back().isEmpty()) {
-            cells.removeLast();
+        const std::optional<QuotedCell> quoted =
+            text[i] == kQuote ? ReadQuotedCell(text, i) : std::nullopt;
+        if (quoted) {
+            row.append(quoted->text);
+            i = quoted->end;
+        } else {
+            qsizetype end = i;
+            while (end < text.size() && text[end] != kTab && !IsRowEnd(text[end])) {
+                ++end;
+            }
+            row.append(text.mid(i, end - i));
+            i = end;
         }
-        block.append(cells);
+        if (i == text.size()) {
+            break;
+        }
+        if (text[i] == kTab) {
+            ++i;
+            if (i == text.size()) {
+                row.append(QString()); // the cell after a tab that ends the text
+            }
+            continue;
+        }
+        i = PastRowEnd(text, i);
+        block.append(row);
+        row.clear();
+    }
+    if (!row.isEmpty()) {
+        block.append(row);
     }
     return block;
 }
@@ -27,10 +126,37 @@ CellTexts SplitCellBlock(const QString &text) {
 QString JoinCellBlock(const CellTexts &rows) {
     QString text;
     for (const QStringList &row : rows) {
-        text += row.join(QLatin1Char('\t'));
+        for (qsizetype j = 0; j < row.size(); ++j) {
+            if (j > 0) {
+                text += kTab;
+            }
+            text += ForClipboard(row[j]);
+        }
         text += QLatin1Char('\n');
     }
     return text;
+}
+
+std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int rows) {
+    if (block.isEmpty()) {
+        return std::nullopt;
+    }
+    const qsizetype width = block.front().size();
+    for (qsizetype i = 1; i < block.size(); ++i) {
+        if (block[i].size() != width) {
+            return QStringLiteral("Вставляемый текст — не прямоугольный блок: в строке %1 — %2, "
+                                  "в строке 1 — %3.")
+                .arg(QString::number(i + 1), Counted(block[i].size(), kCells),
+                     QString::number(width));
+        }
+    }
+    if (block.size() > rows || width > columns) {
+        return QStringLiteral("Блок %1 × %2 не помещается: от текущей ячейки до края таблицы %3 "
+                              "и %4.")
+            .arg(QString::number(block.size()), QString::number(width), Counted(rows, kRows),
+                 Counted(columns, kColumns));
+    }
+    return std::nullopt;
 }
 
 } // namespace windows

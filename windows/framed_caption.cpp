@@ -1,5 +1,7 @@
 #include "windows/framed_caption.h"
 
+#include "windows/palette.h"
+
 namespace windows {
 
 FramedCaption::FramedCaption(const QString &text, QWidget *parent) : QLabel(text, parent) {
@@ -16,9 +18,7 @@ FramedCaption::FramedCaption(const QString &text, QWidget *parent) : QLabel(text
 QColor FramedCaption::color() const { return palette().color(QPalette::Window); }
 
 void FramedCaption::setColor(const QColor &color) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, color);
-    setPalette(colours);
+    SetPaletteColour(*this, QPalette::Window, color);
 }
 
 } // namespace windows

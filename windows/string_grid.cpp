@@ -1,27 +1,21 @@
 #include "windows/string_grid.h"
 
+#include "windows/cell_editor.h"
 #include "windows/grid_cells.h"
+#include "windows/palette.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPointer>
-#include <QStyledItemDelegate>
 
-#include <algorithm>
-#include <limits>
+#include <optional>
 #include <vector>
 
 namespace windows {
 
 namespace {
-
-constexpr int kGridLineWidth = 1;
-const QColor kGridLineColour{192, 192, 192};
-constexpr int kTextOffset = 2; // from the cell's left and top edges
 
 bool IsMoveKey(int key) {
     switch (key) {
@@ -45,141 +39,13 @@ bool IsTypedCharacter(const QKeyEvent &event) {
     return !text.isEmpty() && text.front() >= QChar(0x20) && text.front() != QChar(0x7F);
 }
 
-// The cell without the grid lines at its right and bottom.
-QRect CellArea(const QRect &section) {
-    return section.adjusted(0, 0, -kGridLineWidth, -kGridLineWidth);
-}
-
-// The cell editor: a frameless line edit with no length limit. It stays open while the focus
-// is away (in a box, another window, a hidden panel) and keeps its caret and selection for
-// when the focus comes back, so the next key edits the text as it was left.
-class CellEditor : public QLineEdit {
-  public:
-    explicit CellEditor(QWidget *parent) : QLineEdit(parent) {
-        setFrame(false);
-        setMaxLength(std::numeric_limits<int>::max());
-    }
-
-  protected:
-    void focusOutEvent(QFocusEvent *event) override {
-        caret_ = cursorPosition();
-        selectionStart_ = selectionStart();
-        selectionLength_ = selectionLength();
-        QLineEdit::focusOutEvent(event);
-    }
-
-    void focusInEvent(QFocusEvent *event) override {
-        // The line edit drops the selection on some focus changes and selects everything on
-        // others; neither is an edit the user made.
-        QLineEdit::focusInEvent(event);
-        if (caret_ < 0) {
-            return;
-        }
-        if (selectionStart_ < 0) {
-            setCursorPosition(caret_);
-        } else if (caret_ == selectionStart_) {
-            setSelection(selectionStart_ + selectionLength_, -selectionLength_);
-        } else {
-            setSelection(selectionStart_, selectionLength_);
-        }
-    }
-
-  private:
-    int caret_ = -1; // -1 until the focus first leaves
-    int selectionStart_ = -1;
-    int selectionLength_ = 0;
-};
-
 } // namespace
 
-// Draws the cells and runs the cell editor: a frameless line edit over the cell that writes
-// every change through at once.
-class StringGrid::CellDelegate : public QStyledItemDelegate {
-  public:
-    explicit CellDelegate(StringGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    QLineEdit *openEditor() const { return editor_; }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override {
-        const QRect area = CellArea(option.rect);
-        // The current cell of a focused grid is framed instead of filled.
-        const bool focused = option.state & QStyle::State_HasFocus;
-        const bool filled = (option.state & QStyle::State_Selected) && !focused;
-        const QPalette &colours = option.palette;
-        painter->save();
-        painter->fillRect(area, colours.color(filled ? QPalette::Highlight : QPalette::Base));
-        painter->setClipRect(area);
-        painter->setFont(option.font);
-        painter->setPen(colours.color(filled ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(area.adjusted(kTextOffset, kTextOffset, 0, 0),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                          index.data(Qt::DisplayRole).toString());
-        if (focused) {
-            painter->setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
-            painter->drawRect(area.adjusted(0, 0, -1, -1));
-        }
-        painter->setClipping(false);
-        painter->fillRect(
-            QRect(option.rect.right(), option.rect.top(), kGridLineWidth, option.rect.height()),
-            kGridLineColour);
-        painter->fillRect(
-            QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), kGridLineWidth),
-            kGridLineColour);
-        painter->restore();
-    }
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem & /*option*/,
-                          const QModelIndex & /*index*/) const override {
-        auto *editor = new CellEditor(parent);
-        connect(editor, &QLineEdit::textEdited, grid_,
-                [grid = grid_, editor] { grid->commitData(editor); });
-        editor_ = editor;
-        return editor;
-    }
-
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override {
-        // The editor's own changes come back here through the model; setting the same text
-        // again would move the caret and drop the selection.
-        auto *edit = static_cast<QLineEdit *>(editor);
-        const QString text = index.data(Qt::EditRole).toString();
-        if (edit->text() != text) {
-            edit->setText(text);
-        }
-    }
-
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override {
-        model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
-    }
-
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex & /*index*/) const override {
-        editor->setGeometry(CellArea(option.rect));
-    }
-
-  protected:
-    bool eventFilter(QObject *object, QEvent *event) override {
-        auto *editor = qobject_cast<QLineEdit *>(object);
-        if (editor && event->type() == QEvent::KeyPress &&
-            grid_->editorKeyPress(editor, static_cast<QKeyEvent *>(event))) {
-            return true;
-        }
-        // The item delegate closes the editor when it loses the focus; here only the grid's
-        // keys, a click on another cell and a change of the counts close it.
-        if (event->type() == QEvent::FocusOut) {
-            return false;
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-  private:
-    StringGrid *grid_;
-    mutable QPointer<QLineEdit> editor_;
-};
-
 StringGrid::StringGrid(QWidget *parent)
-    : QTableView(parent), cells_(new GridCells(this)), delegate_(new CellDelegate(this)) {
+    : QTableView(parent), cells_(new GridCells(this)),
+      delegate_(new CellDelegate(this, [this](QLineEdit *editor, QKeyEvent *event) {
+          return editorKeyPress(editor, event);
+      })) {
     setModel(cells_);
     setItemDelegate(delegate_);
     setFrameStyle(QFrame::NoFrame);
@@ -257,18 +123,12 @@ void StringGrid::setHeaderNames(
 
 QColor StringGrid::color() const { return palette().color(QPalette::Base); }
 
-void StringGrid::setColor(const QColor &color) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, color);
-    setPalette(colours);
-}
+void StringGrid::setColor(const QColor &color) { SetPaletteColour(*this, QPalette::Base, color); }
 
 QColor StringGrid::fontColor() const { return palette().color(QPalette::Text); }
 
 void StringGrid::setFontColor(const QColor &color) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, color);
-    setPalette(colours);
+    SetPaletteColour(*this, QPalette::Text, color);
 }
 
 void StringGrid::setSingleBorder(bool single) {
@@ -312,24 +172,25 @@ CellTexts StringGrid::selectedTexts() const {
 }
 
 void StringGrid::pasteTexts(int column, int row, const CellTexts &block) {
+    if (block.isEmpty()) {
+        return;
+    }
+    if (const std::optional<QString> refusal =
+            PasteRefusal(block, colCount() - column, rowCount() - row)) {
+        emit pasteRefused(*refusal);
+        return;
+    }
     std::vector<PlacedText> written;
-    int right = column - 1;
-    int bottom = row - 1;
-    for (int i = 0; i < block.size() && row + i < rowCount(); ++i) {
-        const QStringList &texts = block[i];
-        for (int j = 0; j < texts.size() && column + j < colCount(); ++j) {
-            written.push_back({column + j, row + i, texts[j]});
-            right = std::max(right, column + j);
-            bottom = row + i;
+    for (int i = 0; i < block.size(); ++i) {
+        for (int j = 0; j < block[i].size(); ++j) {
+            written.push_back({column + j, row + i, block[i][j]});
         }
     }
     cells_->setBlock(written);
-    if (right < column) {
-        return;
-    }
+    const PlacedText &last = written.back();
     selectionModel()->setCurrentIndex(cells_->index(row, column), QItemSelectionModel::NoUpdate);
     selectionModel()->select(
-        QItemSelection(cells_->index(row, column), cells_->index(bottom, right)),
+        QItemSelection(cells_->index(row, column), cells_->index(last.row, last.column)),
         QItemSelectionModel::ClearAndSelect);
 }
 

@@ -6,7 +6,8 @@
 // are `defaultColWidth` pixels wide and rows `defaultRowHeight` high, each followed by a
 // one-pixel silver grid line; a cell shows its text in one line, left-aligned, 2 pixels from
 // its left and top edges. There are no fixed cells and no headers on screen; assistive
-// technology reads the hidden headers' names (setHeaderNames).
+// technology reads the hidden headers' names (setHeaderNames). The cells are drawn and the
+// editor is run by the grid's delegate (cell_editor.h).
 //
 // Keyboard and mouse (the editing rules apply to an editable grid only):
 // - A typed character (code 32 or above) or Backspace opens the cell editor over the current
@@ -28,13 +29,10 @@
 //   makes (0, 0) current too and opens its editor with the caret at the end.
 // - A grid that is not editable only moves its current cell.
 // - With its clipboard keys on, the grid copies the selected block on Ctrl+C and, when
-//   editable, pastes a block at the current cell on Ctrl+V, in the form spreadsheets use
-//   (cell_block_text.h): the block's own cells are written, what falls outside the counts is
-//   dropped, and no other cell changes. Ctrl+Z then puts back every cell the paste wrote, as
-//   it was; there is one level only, and a change of any cell's text (typed or set), a new
-//   paste or a change of the counts forgets it, so a second Ctrl+Z does nothing. These keys
-//   follow the rule of the first key after GridClean too; in the open editor they are the
-//   editor's own.
+//   editable, pastes a block at the current cell on Ctrl+V and takes the last paste back on
+//   Ctrl+Z, by the rules in cell_block_text.h, where what a paste writes and what it refuses
+//   are told once. These keys follow the rule of the first key after GridClean too; in the
+//   open editor they are the editor's own.
 #pragma once
 
 #include "windows/cell_block_text.h"
@@ -47,6 +45,7 @@ class QLineEdit;
 
 namespace windows {
 
+class CellDelegate;
 class GridCells;
 
 class StringGrid : public QTableView {
@@ -120,10 +119,14 @@ class StringGrid : public QTableView {
     // nothing is selected.
     CellTexts selectedTexts() const;
 
-    // Writes the block rightwards and downwards from (column, row), each text as it is, and
-    // drops what falls outside the column and row counts; Ctrl+Z takes it back as a paste.
-    // The cells written become the selection, with (column, row) the current cell.
+    // Pastes the block at (column, row) as Ctrl+V does there (cell_block_text.h): written and
+    // taken back by Ctrl+Z, or refused and announced by pasteRefused.
     void pasteTexts(int column, int row, const CellTexts &block);
+
+  signals:
+    // A paste was refused and changed nothing; the message says why, for the program's error
+    // message box.
+    void pasteRefused(const QString &message);
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -132,7 +135,6 @@ class StringGrid : public QTableView {
     void focusInEvent(QFocusEvent *event) override;
 
   private:
-    class CellDelegate;
     enum class EditorStart { TextSelected, CaretAtEnd };
 
     QLineEdit *openEditor(EditorStart start);

@@ -3,8 +3,10 @@
 // seed unless they are set; the seed is printed so a failure can be replayed); each exit
 // starts a new run. After every event: no failure escaped, the only error boxes are the
 // program's own, a working window is on screen until an exit command ends the run, the cells
-// of the main table changed only through editing, a paste (exactly the cells of its block),
-// Ctrl+Z right after a paste (exactly back) or an accepted new table, the headings only
+// of the main table changed only through editing, a paste (exactly the cells of the block
+// written out beside its text, or none at all and the error box with the reason when the block
+// is ragged or does not fit from the current cell), Ctrl+Z right after a paste (exactly back,
+// a refused paste being no paste) or an accepted new table, the headings only
 // through the names dialog, every row of the final product window holds a result beside its
 // name for the sectors of the table and nothing below them (nothing at all while hidden), and
 // a box opened over an open cell editor leaves it open with its text and caret.
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <random>
@@ -87,22 +90,65 @@ const Qt::Key kKeys[] = {
     Qt::Key_Backtab,  Qt::Key_Space,     Qt::Key_Insert,
 };
 
-// Clipboard texts as spreadsheets and editors write them: every kind of row end, a tab at the
-// end of a row, empty cells inside one, leading row ends, and a block larger than the table.
-const char *const kClipboardTexts[] = {
-    "1\t2\r\n3\t4\r\n",
-    "0,5\t\r\n0,25\t\r\n",
-    "\r\n\r\n7\t8",
-    "1\r2\n3\r\n4",
-    "a\t\tb\n",
-    "\t\t",
-    "",
-    "x",
-    "1\t2\t3\t4\t5\t6\t7\t8\n1\n1\n1\n1\n1\n1\n1\n",
-    "\n\r\n\r",
-    "2e5\t-1,5E-3\t\t0\r\n",
-    "\xD0\xB6\t\xD0\xB6\n",
+// A clipboard text the walk pastes, with what it must give written out by hand, so that the
+// walk checks a paste without the code that reads it: the block row by row, or, for a text whose
+// rows do not all have the same number of cells, the message of the error box.
+struct ClipboardCase {
+    const char *text;
+    windows::CellTexts block;
+    const char *ragged = nullptr;
 };
+
+// Texts as spreadsheets and editors write them: every kind of row end, a tab at the end of a
+// row, empty cells inside one, leading row ends, quoted cells, the blocks LibreOffice Calc and
+// Gnumeric write (a hidden row copied, a line break inside a cell), ragged blocks and blocks
+// larger than any table.
+const ClipboardCase kClipboardCases[] = {
+    {"1\t2\r\n3\t4\r\n", {{"1", "2"}, {"3", "4"}}},
+    {"0,5\t\r\n0,25\t\r\n", {{"0,5", ""}, {"0,25", ""}}},
+    {"\r\n\r\n7\t8", {{"7", "8"}}},
+    {"1\r2\n3\r\n4", {{"1"}, {"2"}, {"3"}, {"4"}}},
+    {"a\t\tb\n", {{"a", "", "b"}}},
+    {"\t\t", {{"", "", ""}}},
+    {"", {}},
+    {"x", {{"x"}}},
+    {"\n\r\n\r", {}},
+    {"2e5\t-1,5E-3\t\t0\r\n", {{"2e5", "-1,5E-3", "", "0"}}},
+    {"\xD0\xB6\t\xD0\xB6\n", {{"\xD0\xB6", "\xD0\xB6"}}},
+    {"\"\"\"Заря\"\" и Ко\"\t\"1\n2\"\n", {{"\"Заря\" и Ко", "1\n2"}}},
+    {"0.1\t0.2\t0.1\t100\n0.2\t0.1\t0.3\t\n0.1\t0.1\t0.2\t150\n",
+     {{"0.1", "0.2", "0.1", "100"}, {"0.2", "0.1", "0.3", ""}, {"0.1", "0.1", "0.2", "150"}}},
+    {"0.1\t0.2\t0.1\t100\n0.3\t0.3\t0.3\t300\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150\n",
+     {{"0.1", "0.2", "0.1", "100"},
+      {"0.3", "0.3", "0.3", "300"},
+      {"0.2", "0.1", "0.3", "200"},
+      {"0.1", "0.1", "0.2", "150"}}},
+    {"1\t2\t3\t4\t5\t6\t7\n", {{"1", "2", "3", "4", "5", "6", "7"}}},
+    {"0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150",
+     {},
+     "Вставляемый текст — не прямоугольный блок: в строке 2 — 2 ячейки, в строке 1 — 4."},
+    {"1\t2\t3\t4\t5\t6\t7\t8\n1\n1\n1\n1\n1\n1\n1\n",
+     {},
+     "Вставляемый текст — не прямоугольный блок: в строке 2 — 1 ячейка, в строке 1 — 8."},
+    {"a\tb\nc",
+     {},
+     "Вставляемый текст — не прямоугольный блок: в строке 2 — 1 ячейка, в строке 1 — 2."},
+};
+
+// The rows and columns left from a cell to the last ones of any table the program lays out, as
+// the error box counts them.
+const std::array<const char *, 6> kRowsLeft = {"",         "1 строка", "2 строки",
+                                               "3 строки", "4 строки", "5 строк"};
+const std::array<const char *, 7> kColumnsLeft = {
+    "", "1 столбец", "2 столбца", "3 столбца", "4 столбца", "5 столбцов", "6 столбцов"};
+
+const ClipboardCase *CaseFor(const QString &text) {
+    for (const ClipboardCase &known : kClipboardCases) {
+        if (QString::fromUtf8(known.text) == text)
+            return &known;
+    }
+    return nullptr;
+}
 
 class RandomUser {
   public:
@@ -201,20 +247,11 @@ QWidget *KeyboardAt(QWidget *widget) {
     return focus != nullptr ? focus : widget;
 }
 
-// The watched cells of the main table after pasting `text` at its current cell (0, 0 when
-// there is none): the block's cells inside the table's counts, and nothing else.
-QStringList AfterPaste(const windows::StringGrid &grid, QStringList cells, const QString &text) {
-    const QPoint current = grid.currentCell();
-    const int left = std::max(current.x(), 0);
-    const int top = std::max(current.y(), 0);
-    const windows::CellTexts block = windows::SplitCellBlock(text);
+// The watched cells with a block written from (left, top).
+QStringList Written(QStringList cells, const windows::CellTexts &block, int left, int top) {
     for (int r = 0; r < block.size(); ++r) {
         for (int c = 0; c < block[r].size(); ++c) {
-            const int column = left + c;
-            const int row = top + r;
-            if (column < grid.colCount() && row < grid.rowCount() && column < kWatchedColumns &&
-                row < kWatchedRows)
-                cells[column * kWatchedRows + row] = block[r][c];
+            cells[(left + c) * kWatchedRows + top + r] = block[r][c];
         }
     }
     return cells;
@@ -282,7 +319,10 @@ bool IsProgramsOwnBox(const flow_test::ShownBox &box) {
         QStringLiteral("Ошибка ввода"), QStringLiteral("Ошибка при вводе потребления/производства"),
         QStringLiteral("Ошибка при вводе конечного продукта")};
     if (box.caption == flow_test::kError)
-        return messages.contains(box.text);
+        return messages.contains(box.text) ||
+               box.text.startsWith(
+                   QStringLiteral("Вставляемый текст — не прямоугольный блок: в строке ")) ||
+               box.text.startsWith(QStringLiteral("Блок "));
     return box.caption == flow_test::kTitle &&
            (box.text == "Floating point overflow." ||
             (box.text.startsWith('\'') && box.text.endsWith("' is not a valid integer value.")));
@@ -295,13 +335,18 @@ class FlowRandomTest : public QObject {
 
   private slots:
 
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // Shift+Insert pastes whatever the clipboard holds: from the start, a text of the walk.
+        QGuiApplication::clipboard()->setText(QString());
+    }
 
     void randomEvents();
 
   private:
     std::vector<Action> Available(FlowRun &run);
-    // A paste of `text` comes next: the cells it must give, and the ones Ctrl+Z brings back.
+    // A paste of `text` comes next: the cells it must give, the box it must bring, and the
+    // cells Ctrl+Z brings back.
     void ExpectPaste(const windows::StringGrid &grid, const QString &text);
     void Perform(FlowRun &run, Action action);
 
@@ -314,12 +359,43 @@ class FlowRandomTest : public QObject {
     // The watched cells before the last paste, while Ctrl+Z can still put them back.
     std::optional<QStringList> undoTo_;
     bool pasted_ = false;
+    // The error box text a paste event must bring, empty when it must bring none.
+    std::optional<QString> pasteBox_;
     QString editorFault_;
+    int refusedPastes_ = 0;
 };
 
 void FlowRandomTest::ExpectPaste(const windows::StringGrid &grid, const QString &text) {
     const QStringList before = flow_test::Cells(grid, kWatchedColumns, kWatchedRows);
-    expectedCells_ = AfterPaste(grid, before, text);
+    // Nothing pasted is no paste: the cells stay, and Ctrl+Z still takes back the paste before.
+    expectedCells_ = before;
+    pasteBox_ = QString();
+    const ClipboardCase *known = CaseFor(text);
+    if (known == nullptr)
+        QFAIL(qPrintable("a paste of a text the walk has no block for: " + text.left(40)));
+    if (known->ragged != nullptr) {
+        pasteBox_ = QString::fromUtf8(known->ragged);
+        return;
+    }
+    if (known->block.isEmpty())
+        return;
+    const QPoint current = grid.currentCell();
+    const int left = std::max(current.x(), 0);
+    const int top = std::max(current.y(), 0);
+    const int rowsLeft = grid.rowCount() - top;
+    const int columnsLeft = grid.colCount() - left;
+    const auto height = static_cast<int>(known->block.size());
+    const auto width = static_cast<int>(known->block.front().size());
+    if (height > rowsLeft || width > columnsLeft) {
+        pasteBox_ =
+            QString::fromUtf8("Блок %1 × %2 не помещается: от текущей ячейки до края "
+                              "таблицы %3 и %4.")
+                .arg(QString::number(height), QString::number(width),
+                     QString::fromUtf8(kRowsLeft.at(static_cast<std::size_t>(rowsLeft))),
+                     QString::fromUtf8(kColumnsLeft.at(static_cast<std::size_t>(columnsLeft))));
+        return;
+    }
+    expectedCells_ = Written(before, known->block, left, top);
     undoTo_ = before;
     pasted_ = true;
 }
@@ -452,7 +528,7 @@ void FlowRandomTest::Perform(FlowRun &run, Action action) {
         windows::StringGrid *grid = form1.StringGrid1;
         if (QLineEdit *editor = grid->cellEditor())
             QTest::keyClick(editor, Qt::Key_Return); // in the open editor Ctrl+V is its own
-        const QString text = QString::fromUtf8(user_.Pick(kClipboardTexts));
+        const QString text = QString::fromUtf8(user_.Pick(kClipboardCases).text);
         QGuiApplication::clipboard()->setText(text);
         ExpectPaste(*grid, text);
         QTest::keyClick(KeyboardAt(grid), Qt::Key_V, Qt::ControlModifier);
@@ -546,6 +622,7 @@ void FlowRandomTest::randomEvents() {
         lastAnswer_.reset();
         expectedCells_.reset();
         pasted_ = false;
+        pasteBox_.reset();
         editorFault_.clear();
         try {
             Perform(*run, action);
@@ -563,6 +640,18 @@ void FlowRandomTest::randomEvents() {
             const flow_test::ShownBox &box = run->recorded.boxes[i];
             QVERIFY2(IsProgramsOwnBox(box),
                      qPrintable(where + ": box " + box.caption + " / " + box.text.left(200)));
+        }
+        if (pasteBox_) {
+            const std::vector<flow_test::ShownBox> shown(
+                run->recorded.boxes.begin() + static_cast<std::ptrdiff_t>(boxesBefore),
+                run->recorded.boxes.end());
+            const std::vector<flow_test::ShownBox> expected =
+                pasteBox_->isEmpty()
+                    ? std::vector<flow_test::ShownBox>{}
+                    : std::vector<flow_test::ShownBox>{{flow_test::kError, *pasteBox_}};
+            QVERIFY2(shown == expected,
+                     qPrintable(where + ": the paste's error box is not as it must be"));
+            refusedPastes_ += shown.empty() ? 0 : 1;
         }
         if (IsExit(action)) {
             QVERIFY2(run->finished == 1, qPrintable(where));
@@ -627,8 +716,8 @@ void FlowRandomTest::randomEvents() {
             }
         }
     }
-    qInfo("%d events in %d runs: %d results shown, %d new tables", events_, runs, results,
-          newTables);
+    qInfo("%d events in %d runs: %d results shown, %d new tables, %d pastes refused", events_, runs,
+          results, newTables, refusedPastes_);
 }
 
 QTEST_MAIN(FlowRandomTest)

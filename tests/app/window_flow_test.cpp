@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QtTest>
 
 using flow_test::Click;
@@ -149,6 +150,8 @@ class WindowFlowTest : public QObject {
     void refusedNewTableBringsTheTableBack();
     void failedComputationChangesNothing_data();
     void failedComputationChangesNothing();
+    void refusedPasteIsReportedAndChangesNothing_data();
+    void refusedPasteIsReportedAndChangesNothing();
     void exitPaths_data();
     void exitPaths();
 };
@@ -604,6 +607,48 @@ void WindowFlowTest::failedComputationChangesNothing() {
 
     // Once the cells are mended the same table computes.
     SetTable(form1.StringGrid1, 3, kTable3);
+    Click(form1.Panel2);
+    QVERIFY(run.form3().isVisible());
+    QCOMPARE(ResultColumn(run, 1), Padded(kResults3));
+    QCOMPARE(run.recorded.boxes.size(), std::size_t{1});
+}
+
+void WindowFlowTest::refusedPasteIsReportedAndChangesNothing_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+    // Gnumeric with a line break inside B2; Calc with a hidden row in the selection.
+    QTest::newRow("ragged")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150"
+        << "Вставляемый текст — не прямоугольный блок: в строке 2 — 2 ячейки, в строке 1 — 4.";
+    QTest::newRow("too large")
+        << "0.1\t0.2\t0.1\t100\n0.3\t0.3\t0.3\t300\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
+        << "Блок 4 × 4 не помещается: от текущей ячейки до края таблицы 3 строки и 4 столбца.";
+}
+
+// The table's reason for refusing a paste comes in the error message box; the table keeps its
+// cells, Ctrl+Z still takes back the paste before, and the table computes as it did.
+void WindowFlowTest::refusedPasteIsReportedAndChangesNothing() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    FlowRun run(',', {true, "3"});
+    windows::TForm1 &form1 = run.form1();
+    StringGrid *table = form1.StringGrid1;
+    ConfirmNames(run, {"Первая", "Вторая", "Третья"});
+    SetTable(table, 3, kTable3);
+    table->setCurrentCell(3, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(table->cell(3, 0), QStringLiteral("999"));
+    const QStringList before = Snapshot(run);
+
+    table->setCurrentCell(0, 0);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(run.recorded.boxes, (std::vector<ShownBox>{{kError, message}}));
+    QCOMPARE(Snapshot(run), before);
+
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(table->cell(3, 0), kTable3[3]);
     Click(form1.Panel2);
     QVERIFY(run.form3().isVisible());
     QCOMPARE(ResultColumn(run, 1), Padded(kResults3));

@@ -42,11 +42,13 @@ TEST(SectorCount, AnAnswerThatIsNoIntegerIsAConversionFailure) {
     }
 }
 
-TEST(SectorCount, ANewTableEmptiesTheCoefficientsAndTheGrossOutputOfItsRows) {
-    EXPECT_EQ(model::NewTableCells(3).columns, 4); // columns 0 .. 3
-    EXPECT_EQ(model::NewTableCells(3).rows, 3);    // rows 0 .. 2
-    EXPECT_EQ(model::NewTableCells(5).columns, 6);
-    EXPECT_EQ(model::NewTableCells(5).rows, 5);
+TEST(SectorCount, TheTableHasTheCoefficientsThenTheGrossOutputOfEachSectorsRow) {
+    EXPECT_EQ(model::ShapeFor(3).columns, 4); // columns 0 .. 3
+    EXPECT_EQ(model::ShapeFor(3).rows, 3);    // rows 0 .. 2
+    EXPECT_EQ(model::ShapeFor(5).columns, 6);
+    EXPECT_EQ(model::ShapeFor(5).rows, 5);
+    EXPECT_EQ(model::ShapeFor(3).grossOutputColumn, 3);
+    EXPECT_EQ(model::ShapeFor(5).grossOutputColumn, 5);
 }
 
 } // namespace

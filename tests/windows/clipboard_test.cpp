@@ -29,6 +29,51 @@ void Copy(QWidget *target) { QTest::keyClick(target, Qt::Key_C, Qt::ControlModif
 
 void Paste(QWidget *target) { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); }
 
+// The first cells of a grid, more than the table of 3 sectors has, row by row.
+constexpr int kAreaColumns = 6;
+constexpr int kAreaRows = 5;
+
+CellTexts AreaOf(const StringGrid &grid) {
+    CellTexts rows;
+    for (int row = 0; row < kAreaRows; ++row) {
+        QStringList texts;
+        for (int column = 0; column < kAreaColumns; ++column) {
+            texts.append(grid.cell(column, row));
+        }
+        rows.append(texts);
+    }
+    return rows;
+}
+
+// Gives each cell of the area a text of its own, so that a cell written or emptied shows.
+CellTexts FillArea(StringGrid &grid) {
+    for (int row = 0; row < kAreaRows; ++row) {
+        for (int column = 0; column < kAreaColumns; ++column) {
+            grid.setCell(column, row, QString("old %1 %2").arg(column).arg(row));
+        }
+    }
+    return AreaOf(grid);
+}
+
+// The area with a block written over it from its top-left cell.
+CellTexts Overwritten(CellTexts area, const CellTexts &block) {
+    for (int row = 0; row < block.size(); ++row) {
+        for (int column = 0; column < block[row].size(); ++column) {
+            area[row][column] = block[row][column];
+        }
+    }
+    return area;
+}
+
+// A block of rows with so many cells each.
+CellTexts Block(std::initializer_list<int> cellsPerRow) {
+    CellTexts rows;
+    for (const int cells : cellsPerRow) {
+        rows.append(QStringList(cells, QStringLiteral("1")));
+    }
+    return rows;
+}
+
 // The main window laid out for n sectors, on screen with its table focused and no current
 // cell, as the window flow leaves it.
 void ShowTable(TForm1 &form, int n) {
@@ -50,10 +95,19 @@ class ClipboardTest : public QObject {
     void blockTextSplits_data();
     void blockTextSplits();
     void tablePastesABlockAndCopiesItBack();
-    void pasteIsClippedAtTheTableEdge();
+    void spreadsheetBlocksPaste_data();
+    void spreadsheetBlocksPaste();
+    void spreadsheetBlocksThatDoNotFitTheTable_data();
+    void spreadsheetBlocksThatDoNotFitTheTable();
+    void pasteLargerThanTheRoomLeftChangesNothing();
+    void refusalMessages_data();
+    void refusalMessages();
+    void quotedCellsCopiedAndPastedBack_data();
+    void quotedCellsCopiedAndPastedBack();
     void openEditorKeepsThePasteToItself();
     void headingsTakeNoPaste();
     void finalProductWindowCopiesItsRows();
+    void finalProductWindowQuotesANameThatBeginsWithAQuote();
 };
 
 void ClipboardTest::init() { SetClipboardText(QString()); }
@@ -73,13 +127,34 @@ void ClipboardTest::blockTextSplits_data() {
     QTest::newRow("empty cells and spaces kept")
         << " 1 \t\t2\n\t\tx\n"
         << CellTexts{{" 1 ", "", "2"}, {"", "", "x"}} << " 1 \t\t2\n\t\tx\n";
-    // Spreadsheets end a row whose last cell is empty with a tab; it stands for no cell.
-    QTest::newRow("a tab at a row's end is no cell") << "a\t\nb\t\t\n"
-                                                     << CellTexts{{"a"}, {"b", ""}} << "a\nb\t\n";
+    // Spreadsheets end a row whose last cell is empty with a tab: it stands for that cell.
+    QTest::newRow("a tab at a row's end is an empty cell")
+        << "a\t\nb\t\t\n"
+        << CellTexts{{"a", ""}, {"b", "", ""}} << "a\t\nb\t\t\n";
     QTest::newRow("an empty line in the middle is a row")
         << "a\n\nb\n"
         << CellTexts{{"a"}, {""}, {"b"}} << "a\n\nb\n";
     QTest::newRow("a row end alone is no row") << "\r\n" << CellTexts{} << "";
+    // A cell that holds a tab or a row end, or begins with a quote, is quoted.
+    QTest::newRow("doubled quotes in a quoted cell")
+        << "\"\"\"Заря\"\" и Ко\"\t12,5\n"
+        << CellTexts{{"\"Заря\" и Ко", "12,5"}} << "\"\"\"Заря\"\" и Ко\"\t12,5\n";
+    QTest::newRow("tabs and row ends in quoted cells")
+        << "\"a\tb\"\t\"c\r\nd\"\n\"e\nf\"\tg" << CellTexts{{"a\tb", "c\r\nd"}, {"e\nf", "g"}}
+        << "\"a\tb\"\t\"c\r\nd\"\n\"e\nf\"\tg\n";
+    QTest::newRow("empty quoted cell, quote alone") << "\"\"\t\"\"\"\"\n"
+                                                    << CellTexts{{"", "\""}} << "\t\"\"\"\"\n";
+    QTest::newRow("quotes inside a cell are characters")
+        << "a\"b\tc\"\"d\t\"e\"f\"\n"
+        << CellTexts{{"a\"b", "c\"\"d", "e\"f"}} << "a\"b\tc\"\"d\te\"f\n";
+    // A quote at a cell's start with none after it that ends the cell is a character too, as in a
+    // name typed with its quotes in a text editor.
+    QTest::newRow("a name typed with its quotes")
+        << "\"Заря\" и Ко\n"
+        << CellTexts{{"\"Заря\" и Ко"}} << "\"\"\"Заря\"\" и Ко\"\n";
+    QTest::newRow("a quote that nothing closes")
+        << "\"a\tb\n\"c\"\"" << CellTexts{{"\"a", "b"}, {"\"c\"\""}}
+        << "\"\"\"a\"\tb\n\"\"\"c\"\"\"\"\"\n";
     QTest::newRow("no text, no row") << "" << CellTexts{} << "";
 }
 
@@ -117,28 +192,212 @@ void ClipboardTest::tablePastesABlockAndCopiesItBack() {
     QCOMPARE(ClipboardText(), QStringLiteral("a b\t\n"));
 }
 
-void ClipboardTest::pasteIsClippedAtTheTableEdge() {
+// What LibreOffice Calc 7.4 and Gnumeric 1.12 put on the clipboard for a block of a table
+// of 3 sectors, byte for byte, and the cells a paste of it at the top-left cell must give.
+// Gnumeric leaves a hidden row out, so its text for such a block is that of the plain one.
+void ClipboardTest::spreadsheetBlocksPaste_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<CellTexts>("table");
+
+    const CellTexts table{
+        {"0.1", "0.2", "0.1", "100"}, {"0.2", "0.1", "0.3", "200"}, {"0.1", "0.1", "0.2", "150"}};
+    QTest::newRow("Calc: a 3 × 4 block")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
+        << table;
+    QTest::newRow("Gnumeric: a 3 × 4 block")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150" << table;
+
+    // An empty cell at a row's end empties the table's cell: x2 must not keep its old value.
+    CellTexts noX2 = table;
+    noX2[1][3] = QString();
+    QTest::newRow("Calc: the last cell of row 2 empty")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\t0.3\t\n0.1\t0.1\t0.2\t150\n"
+        << noX2;
+    QTest::newRow("Gnumeric: the last cell of row 2 empty")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\t0.3\t\n0.1\t0.1\t0.2\t150" << noX2;
+
+    CellTexts spaceInB2 = table;
+    spaceInB2[1][1] = QStringLiteral("0.1 0.05");
+    QTest::newRow("Calc: a line break in B2 copied as a space")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1 0.05\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
+        << spaceInB2;
+
+    // Numbers come as the spreadsheet shows them, thousands separators and all.
+    QTest::newRow("Calc (ru): thousands separated by U+00A0")
+        << QString::fromUtf8("0,1\t0,2\t0,1\t1\u00A0000\n0,2\t0,1\t0,3\t2\u00A0000\n"
+                             "0,1\t0,1\t0,2\t1\u00A0500\n")
+        << CellTexts{{"0,1", "0,2", "0,1", QString::fromUtf8("1\u00A0000")},
+                     {"0,2", "0,1", "0,3", QString::fromUtf8("2\u00A0000")},
+                     {"0,1", "0,1", "0,2", QString::fromUtf8("1\u00A0500")}};
+    QTest::newRow("Gnumeric (ru): thousands separated by U+202F")
+        << QString::fromUtf8("0,1\t0,2\t0,1\t1\u202F000\n0,2\t0,1\t0,3\t2\u202F000\n"
+                             "0,1\t0,1\t0,2\t1\u202F500")
+        << CellTexts{{"0,1", "0,2", "0,1", QString::fromUtf8("1\u202F000")},
+                     {"0,2", "0,1", "0,3", QString::fromUtf8("2\u202F000")},
+                     {"0,1", "0,1", "0,2", QString::fromUtf8("1\u202F500")}};
+}
+
+void ClipboardTest::spreadsheetBlocksPaste() {
+    QFETCH(QString, clipboard);
+    QFETCH(CellTexts, table);
+    TForm1 form;
+    ShowTable(form, 3);
+    StringGrid *grid = form.StringGrid1;
+    const CellTexts before = FillArea(*grid);
+
+    SetClipboardText(clipboard);
+    Paste(grid);
+    QCOMPARE(AreaOf(*grid), Overwritten(before, table));
+}
+
+// Texts the spreadsheets write that no table of 3 sectors can take from its top-left cell: the
+// paste changes no cell and the table announces why, for the error message box.
+void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+
+    // A line break typed inside B2 ("0.1", break, "0.05") comes as it is: rows of 4, 2, 3 and 4
+    // cells, which pasted row by row would shift the rest of row 2 into row 3.
+    QTest::newRow("Gnumeric: a line break in B2")
+        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150"
+        << "Вставляемый текст — не прямоугольный блок: в строке 2 — 2 ячейки, в строке 1 — 4.";
+    // A hidden row of the selection is copied: cut to the table, it would land in row 2 and the
+    // real third row would be lost.
+    QTest::newRow("Calc: a hidden row in the selection")
+        << "0.1\t0.2\t0.1\t100\n0.3\t0.3\t0.3\t300\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
+        << "Блок 4 × 4 не помещается: от текущей ячейки до края таблицы 3 строки и 4 столбца.";
+}
+
+void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    TForm1 form;
+    ShowTable(form, 3);
+    StringGrid *grid = form.StringGrid1;
+    const CellTexts before = FillArea(*grid);
+    QSignalSpy refused(&form, &TForm1::pasteRefused);
+
+    SetClipboardText(clipboard);
+    Paste(grid);
+    QCOMPARE(AreaOf(*grid), before);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(), message);
+}
+
+void ClipboardTest::pasteLargerThanTheRoomLeftChangesNothing() {
     TForm1 form;
     ShowTable(form, 3); // 4 columns, 3 rows
     StringGrid *table = form.StringGrid1;
     table->setCurrentCell(2, 1);
+    QSignalSpy refused(&form, &TForm1::pasteRefused);
 
     SetClipboardText(kBlock);
     Paste(table);
-    const CellTexts written{{"0,1", " 0.2"}, {"a b", ""}};
-    QCOMPARE(table->selectedTexts(), written);
-    for (int column = 0; column < 6; ++column) {
-        for (int row = 0; row < 5; ++row) {
-            const bool inside = column >= 2 && column < 4 && row >= 1 && row < 3;
-            const QString want = inside ? written[row - 1][column - 2] : QString();
-            QVERIFY2(table->cell(column, row) == want,
-                     qPrintable(QString("cell (%1, %2)").arg(column).arg(row)));
-        }
-    }
+    QCOMPARE(AreaOf(*table), CellTexts(kAreaRows, QStringList(kAreaColumns)));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(),
+             QStringLiteral("Блок 3 × 4 не помещается: от текущей ячейки до края таблицы 2 строки "
+                            "и 2 столбца."));
     QCOMPARE(table->currentCell(), QPoint(2, 1));
+    QCOMPARE(table->selectedTexts(), CellTexts{{QString()}});
+}
+
+void ClipboardTest::refusalMessages_data() {
+    QTest::addColumn<CellTexts>("block");
+    QTest::addColumn<int>("columns"); // left from the current cell to the table's edges
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("message"); // empty when the block can be pasted
+
+    QTest::newRow("fits exactly") << Block({4, 4, 4}) << 4 << 3 << QString();
+    QTest::newRow("fits with room to spare") << Block({2}) << 6 << 5 << QString();
+    QTest::newRow("no rows") << Block({}) << 1 << 1 << QString();
+
+    const QString ragged = QStringLiteral(
+        "Вставляемый текст — не прямоугольный блок: в строке %1 — %2, в строке 1 — %3.");
+    QTest::newRow("ragged: the first row that differs from row 1")
+        << Block({4, 2, 3, 4}) << 6 << 5 << ragged.arg(2).arg("2 ячейки").arg(4);
+    QTest::newRow("ragged: 1 cell")
+        << Block({2, 2, 1}) << 6 << 5 << ragged.arg(3).arg("1 ячейка").arg(2);
+    QTest::newRow("ragged: 5 cells")
+        << Block({1, 5}) << 6 << 5 << ragged.arg(2).arg("5 ячеек").arg(1);
+    QTest::newRow("ragged: 11 cells")
+        << Block({1, 11}) << 6 << 5 << ragged.arg(2).arg("11 ячеек").arg(1);
+    QTest::newRow("ragged: 12 cells")
+        << Block({1, 12}) << 6 << 5 << ragged.arg(2).arg("12 ячеек").arg(1);
+    QTest::newRow("ragged: 14 cells")
+        << Block({1, 14}) << 6 << 5 << ragged.arg(2).arg("14 ячеек").arg(1);
+    QTest::newRow("ragged: 21 cells")
+        << Block({1, 21}) << 6 << 5 << ragged.arg(2).arg("21 ячейка").arg(1);
+    QTest::newRow("ragged: 22 cells")
+        << Block({1, 22}) << 6 << 5 << ragged.arg(2).arg("22 ячейки").arg(1);
+    QTest::newRow("ragged: 111 cells")
+        << Block({1, 111}) << 6 << 5 << ragged.arg(2).arg("111 ячеек").arg(1);
+    QTest::newRow("ragged and too large: ragged is told")
+        << Block({7, 1}) << 6 << 5 << ragged.arg(2).arg("1 ячейка").arg(7);
+
+    const QString large =
+        QStringLiteral("Блок %1 не помещается: от текущей ячейки до края таблицы %2 и %3.");
+    QTest::newRow("too tall") << Block({4, 4, 4, 4}) << 4 << 3
+                              << large.arg("4 × 4", "3 строки", "4 столбца");
+    QTest::newRow("too wide") << Block({2}) << 1 << 1
+                              << large.arg("1 × 2", "1 строка", "1 столбец");
+    QTest::newRow("5 rows, 5 columns left")
+        << Block({6, 6, 6, 6, 6, 6}) << 5 << 5 << large.arg("6 × 6", "5 строк", "5 столбцов");
+    QTest::newRow("2 rows, 2 columns left")
+        << Block({3}) << 2 << 2 << large.arg("1 × 3", "2 строки", "2 столбца");
+    QTest::newRow("11 rows, 12 columns left")
+        << Block({13}) << 12 << 11 << large.arg("1 × 13", "11 строк", "12 столбцов");
+    QTest::newRow("21 rows, 22 columns left")
+        << Block({23}) << 22 << 21 << large.arg("1 × 23", "21 строка", "22 столбца");
+    QTest::newRow("14 rows, 21 columns left")
+        << Block({22}) << 21 << 14 << large.arg("1 × 22", "14 строк", "21 столбец");
+}
+
+void ClipboardTest::refusalMessages() {
+    QFETCH(CellTexts, block);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    QCOMPARE(windows::PasteRefusal(block, columns, rows).value_or(QString()), message);
+}
+
+// A cell spreadsheets would not read back as it is goes on the clipboard quoted, so that they
+// take it for one cell, and pasted back it is the same text again.
+void ClipboardTest::quotedCellsCopiedAndPastedBack_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("a name beginning with a quote") << "\"Заря\" и Ко"
+                                                   << "\"\"\"Заря\"\" и Ко\"\n";
+    QTest::newRow("a quote alone") << "\""
+                                   << "\"\"\"\"\n";
+    QTest::newRow("a tab") << "a\tb"
+                           << "\"a\tb\"\n";
+    QTest::newRow("a line break") << "0.1\n0.05"
+                                  << "\"0.1\n0.05\"\n";
+    QTest::newRow("a carriage return") << "0.1\r0.05"
+                                       << "\"0.1\r0.05\"\n";
+    QTest::newRow("quotes after the start: as it is") << "Ко \"Заря\""
+                                                      << "Ко \"Заря\"\n";
+}
+
+void ClipboardTest::quotedCellsCopiedAndPastedBack() {
+    QFETCH(QString, text);
+    QFETCH(QString, copied);
+    TForm1 form;
+    ShowTable(form, 3);
+    StringGrid *table = form.StringGrid1;
+    table->setCell(0, 0, text);
+    table->setCurrentCell(0, 0);
 
     Copy(table);
-    QCOMPARE(ClipboardText(), QStringLiteral("0,1\t 0.2\na b\t\n"));
+    QCOMPARE(ClipboardText(), copied);
+    table->setCurrentCell(1, 1);
+    Paste(table);
+    CellTexts area(kAreaRows, QStringList(kAreaColumns));
+    area[0][0] = text;
+    area[1][1] = text;
+    QCOMPARE(AreaOf(*table), area);
 }
 
 void ClipboardTest::openEditorKeepsThePasteToItself() {
@@ -184,6 +443,22 @@ void ClipboardTest::finalProductWindowCopiesItsRows() {
     Copy(form.StringGrid1);
     QCOMPARE(ClipboardText(), windows::JoinCellBlock(rows));
     QCOMPARE(ClipboardText(), QStringLiteral("Промышленность\t12,5\n\t-0,25\nУслуги\t0\n"));
+}
+
+// A spreadsheet reading a name that begins with a quote as it is guesses other separators and
+// splits every name; quoted, the name is one cell.
+void ClipboardTest::finalProductWindowQuotesANameThatBeginsWithAQuote() {
+    TForm3 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.StringGrid1->setCell(0, 0, QStringLiteral("\"Заря\" и Ко"));
+    form.StringGrid1->setCell(1, 0, QStringLiteral("35"));
+    form.StringGrid1->setCell(0, 1, QStringLiteral("Ко \"Восход\""));
+    form.StringGrid1->setCell(1, 1, QStringLiteral("115"));
+    form.StringGrid1->setCurrentCell(1, 1);
+
+    Copy(form.StringGrid1);
+    QCOMPARE(ClipboardText(), QStringLiteral("\"\"\"Заря\"\" и Ко\"\t35\nКо \"Восход\"\t115\n"));
 }
 
 QTEST_MAIN(ClipboardTest)

@@ -81,7 +81,9 @@ enum class AfterPaste {
     EditorsOwnUndo,
     ProgramSetsACell,
     CountsChange,
-    AnotherPaste
+    AnotherPaste,
+    RefusedPaste,
+    EmptyPaste
 };
 
 void Paste(QWidget *target) { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); }
@@ -151,6 +153,8 @@ class StringGridTest : public QObject {
     void editorStaysOpenWhileTheFocusIsAway();
     void pasteWritesTheBlocksCells_data();
     void pasteWritesTheBlocksCells();
+    void pasteOfARaggedOrLargeBlockChangesNothing_data();
+    void pasteOfARaggedOrLargeBlockChangesNothing();
     void undoTakesBackTheLastPasteOnly_data();
     void undoTakesBackTheLastPasteOnly();
     void gridThatIsNotEditableOnlyMoves_data();
@@ -446,29 +450,23 @@ void StringGridTest::pasteWritesTheBlocksCells_data() {
     QTest::newRow("mixed row ends") << "a\r\nb\rc\n" << QStringList{"1,0=a", "1,1=b", "1,2=c"};
     QTest::newRow("LF then CR are two row ends")
         << "a\n\rb" << QStringList{"1,0=a", "1,1=", "1,2=b"};
-    QTest::newRow("last row without its row end")
-        << "a\tb\nc" << QStringList{"1,0=a", "2,0=b", "1,1=c"};
     QTest::newRow("a row end at the very end adds no row") << "a\r\n" << QStringList{"1,0=a"};
     QTest::newRow("a second row end at the end is an empty row") << "a\n\n"
                                                                  << QStringList{"1,0=a", "1,1="};
-    QTest::newRow("a tab at a row's end adds no cell") << "a\t\r\nb\tc\t\r\n"
-                                                       << QStringList{"1,0=a", "1,1=b", "2,1=c"};
-    QTest::newRow("two tabs at a row's end: one empty cell") << "a\t\t\n"
-                                                             << QStringList{"1,0=a", "2,0="};
-    QTest::newRow("empty cells inside a row")
-        << "a\t\tb\n\tc\n"
-        << QStringList{"1,0=a", "2,0=", "3,0=b", "1,1=", "2,1=c"};
-    QTest::newRow("a lone tab: one empty cell") << "\t" << QStringList{"1,0="};
+    QTest::newRow("two tabs at a row's end: two empty cells")
+        << "a\t\t\n"
+        << QStringList{"1,0=a", "2,0=", "3,0="};
+    QTest::newRow("a lone tab: two empty cells") << "\t" << QStringList{"1,0=", "2,0="};
     QTest::newRow("leading row ends are skipped") << "\r\n\n\ra\tb\n"
                                                   << QStringList{"1,0=a", "2,0=b"};
     QTest::newRow("only row ends: nothing") << "\n\r\n\r" << QStringList{};
     QTest::newRow("empty text: nothing") << "" << QStringList{};
-    QTest::newRow("ragged rows write their own cells")
-        << "a\nb\tc\td\n"
-        << QStringList{"1,0=a", "1,1=b", "2,1=c", "3,1=d"};
-    QTest::newRow("clipped at the table's edges")
-        << "a\tb\tc\td\n1\t2\t3\t4\nx\ny\nz\n"
-        << QStringList{"1,0=a", "2,0=b", "3,0=c", "1,1=1", "2,1=2", "3,1=3", "1,2=x"};
+    QTest::newRow("exactly the room left")
+        << "a\tb\tc\nd\te\tf\ng\th\ti" << QStringList{"1,0=a", "2,0=b", "3,0=c", "1,1=d", "2,1=e",
+                                                      "3,1=f", "1,2=g", "2,2=h", "3,2=i"};
+    QTest::newRow("quoted cells hold tabs, row ends and quotes")
+        << "\"a\tb\"\t\"c\r\nd\"\t\"\"\"e\"\"\"\n"
+        << QStringList{"1,0=a\tb", "2,0=c\r\nd", "3,0=\"e\""};
     QTest::newRow("spaces and signs kept")
         << " 0,5 \t=1.5e3 " << QStringList{"1,0= 0,5 ", "2,0==1.5e3 "};
 }
@@ -494,6 +492,55 @@ void StringGridTest::pasteWritesTheBlocksCells() {
     QCOMPARE(CellsOf(*grid_), before);
 }
 
+void StringGridTest::pasteOfARaggedOrLargeBlockChangesNothing_data() {
+    QTest::addColumn<QString>("clipboard"); // pasted at (1, 0), 3 columns and 3 rows left
+    QTest::addColumn<QString>("message");
+
+    const QString ragged = QStringLiteral(
+        "Вставляемый текст — не прямоугольный блок: в строке %1 — %2, в строке 1 — %3.");
+    QTest::newRow("a tab at a row's end is an empty cell") << "a\t\r\nb\tc\t\r\n"
+                                                           << ragged.arg(2).arg("3 ячейки").arg(2);
+    QTest::newRow("empty cells inside a row") << "a\t\tb\n\tc\n"
+                                              << ragged.arg(2).arg("2 ячейки").arg(3);
+    QTest::newRow("last row without its row end")
+        << "a\tb\nc" << ragged.arg(2).arg("1 ячейка").arg(2);
+    QTest::newRow("ragged rows") << "a\nb\tc\td\n" << ragged.arg(2).arg("3 ячейки").arg(1);
+    QTest::newRow("ragged and beyond the table's edges: ragged is told")
+        << "a\tb\tc\td\n1\t2\t3\t4\nx\ny\nz\n"
+        << ragged.arg(3).arg("1 ячейка").arg(4);
+    QTest::newRow("an empty row in the middle") << "a\tb\n\nc\td\n"
+                                                << ragged.arg(2).arg("1 ячейка").arg(2);
+
+    const QString large = QStringLiteral(
+        "Блок %1 не помещается: от текущей ячейки до края таблицы 3 строки и 3 столбца.");
+    QTest::newRow("one column too many") << "a\tb\tc\td\n" << large.arg("1 × 4");
+    QTest::newRow("one row too many") << "a\nb\nc\nd" << large.arg("4 × 1");
+    QTest::newRow("a trailing tab makes it too wide") << "a\tb\tc\t\n" << large.arg("1 × 4");
+}
+
+// A block that is not a rectangle, or does not fit between the current cell and the table's
+// last column and row, changes no cell, and the grid says why. It is no paste: Ctrl+Z after it
+// has nothing to take back.
+void StringGridTest::pasteOfARaggedOrLargeBlockChangesNothing() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    grid_->setClipboardKeys(true);
+    grid_->setColCount(4);
+    grid_->setRowCount(3);
+    const QStringList before = FillCells(*grid_);
+    grid_->setCurrentCell(1, 0);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QSignalSpy refused(grid_, &StringGrid::pasteRefused);
+
+    Paste(grid_);
+    QCOMPARE(CellsOf(*grid_), before);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(), message);
+    QCOMPARE(grid_->currentCell(), QPoint(1, 0));
+    Undo();
+    QCOMPARE(CellsOf(*grid_), before);
+}
+
 void StringGridTest::undoTakesBackTheLastPasteOnly_data() {
     QTest::addColumn<AfterPaste>("between");
     QTest::addColumn<QStringList>("afterUndo"); // "column,row=text" changed from before the paste
@@ -507,6 +554,8 @@ void StringGridTest::undoTakesBackTheLastPasteOnly_data() {
         << AfterPaste::ProgramSetsACell << pasted + QStringList{"5,4=z"};
     QTest::newRow("counts changing forget it") << AfterPaste::CountsChange << pasted;
     QTest::newRow("another paste takes its place") << AfterPaste::AnotherPaste << pasted;
+    QTest::newRow("a refused paste is no paste") << AfterPaste::RefusedPaste << QStringList{};
+    QTest::newRow("an empty clipboard is no paste") << AfterPaste::EmptyPaste << QStringList{};
 }
 
 void StringGridTest::undoTakesBackTheLastPasteOnly() {
@@ -550,6 +599,14 @@ void StringGridTest::undoTakesBackTheLastPasteOnly() {
         QGuiApplication::clipboard()->setText(QStringLiteral("e\tf\n"));
         Paste(grid_);
         QCOMPARE(grid_->cell(3, 1), QStringLiteral("f"));
+        break;
+    case AfterPaste::RefusedPaste:
+        QGuiApplication::clipboard()->setText(QStringLiteral("e\tf\ng\n"));
+        Paste(grid_);
+        break;
+    case AfterPaste::EmptyPaste:
+        QGuiApplication::clipboard()->setText(QString());
+        Paste(grid_);
         break;
     }
     QVERIFY(!grid_->cellEditor());
