@@ -80,8 +80,11 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 }
 
 QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem & /*option*/,
-                                    const QModelIndex & /*index*/) const {
+                                    const QModelIndex &index) const {
     auto *editor = new CellEditor(parent);
+    // Named by its cell's description, the editor says where it is when it opens, and then
+    // what it holds as its text; unnamed, a reader would call it only a text.
+    editor->setAccessibleName(index.data(Qt::AccessibleDescriptionRole).toString());
     connect(editor, &QLineEdit::textEdited, this, &CellDelegate::commitOpenEditor);
     editor_ = editor;
     return editor;

@@ -7,8 +7,9 @@
 // focused grid, which is framed with a dotted line instead.
 //
 // The editor is a frameless line edit over the cell, with no length limit, that writes every
-// change into the cell at once. The focus going elsewhere does not close it: it keeps its
-// caret and selection for when the focus comes back, and only the grid closes it.
+// change into the cell at once; assistive technology knows it by the cell's description. The focus
+// going elsewhere does not close it: it keeps its caret and selection for when the focus comes
+// back, and only the grid closes it.
 #pragma once
 
 #include <QAbstractItemView>

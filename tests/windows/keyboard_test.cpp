@@ -116,6 +116,8 @@ class KeyboardTest : public QObject {
     void tableCellsAreDescribedByTheirSectors();
     void cellDescriptionFollowsTheHeadingsWhenAsked();
     void tableHeadersAreTheSectorsAndFollowThem();
+    void cellEditorIsNamedByItsCell_data();
+    void cellEditorIsNamedByItsCell();
     void resultsHeadersNameTheirColumns();
     void namesDialogIsDescribedByItsHeading();
     void menuIsNamed();
@@ -391,6 +393,53 @@ void KeyboardTest::tableHeadersAreTheSectorsAndFollowThem() {
              (QStringList{Text("А"), Text("Б"), Text("В"), Text("Г"), gross}));
     QCOMPARE(Headings(form.StringGrid1, Qt::Vertical),
              (QStringList{Text("А"), Text("Б"), Text("В"), Text("Г")}));
+}
+
+// The open editor is named by its cell's description, so a reader opening it hears where it
+// is and, as its value, what it holds; the next editor takes the name of its own cell.
+void KeyboardTest::cellEditorIsNamedByItsCell_data() {
+    QTest::addColumn<QString>("key"); // a key name, or a character typed
+    QTest::addColumn<QString>("value");
+    QTest::newRow("F2") << "F2"
+                        << "200";
+    QTest::newRow("Enter") << "Enter"
+                           << "200";
+    QTest::newRow("typed character") << "5"
+                                     << "5";
+}
+
+void KeyboardTest::cellEditorIsNamedByItsCell() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    TForm1 form;
+    NameSectors(form, {Text("Уголь"), Text("Сталь")});
+    form.StringGrid1->setCell(2, 1, QStringLiteral("200"));
+    form.StringGrid1->setCell(0, 0, QStringLiteral("0,1"));
+    ShowActive(form);
+    form.StringGrid1->setFocus();
+    form.StringGrid1->setCurrentCell(2, 1);
+    if (key == QLatin1String("F2")) {
+        Press(Qt::Key_F2);
+    } else if (key == QLatin1String("Enter")) {
+        Press(Qt::Key_Return);
+    } else {
+        QTest::keyClicks(form.StringGrid1, key);
+    }
+    QLineEdit *editor = form.StringGrid1->cellEditor();
+    QVERIFY(editor != nullptr);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(editor);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), Text("Строка: Сталь, столбец: Валовый продукт"));
+    QCOMPARE(accessible->text(QAccessible::Value), value);
+
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_F2);
+    editor = form.StringGrid1->cellEditor();
+    QVERIFY(editor != nullptr);
+    accessible = QAccessible::queryAccessibleInterface(editor);
+    QCOMPARE(accessible->text(QAccessible::Name), Text("Строка: Уголь, столбец: Уголь"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("0,1"));
 }
 
 void KeyboardTest::resultsHeadersNameTheirColumns() {
