@@ -65,9 +65,9 @@ constexpr char kColumnNamesName[] = "Названия отраслей по ст
 constexpr char kRowNamesName[] = "Названия отраслей по строкам";
 constexpr char kMenuBarName[] = "Главное меню";
 constexpr char kComputeToolTip[] = "Расчет (F9)";
-// What the table is for, then the keys that go on from it, which a reader has no tooltip for.
-constexpr char kTableDescription[] =
-    "Введите коэффициенты и валовый продукт. F9 — «Расчет», F10 — меню.";
+// The keys that go on from the table, which a reader has no tooltip for. A reader says it
+// each time the table takes the focus back, after every cell typed in, so it says no more.
+constexpr char kTableDescription[] = "F9 — «Расчет», F10 — меню.";
 // A table cell's description: its row's sector, then its column's (a sector or the gross
 // output), named as the table's rows and columns are.
 constexpr char kCellRow[] = "строка: %1";

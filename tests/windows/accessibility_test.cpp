@@ -96,7 +96,7 @@ void AccessibilityTest::tablesTellTheKeysThatGoOn() {
     TForm1 table;
     TForm3 results;
     const std::pair<QWidget *, const char *> described[] = {
-        {table.StringGrid1, "Введите коэффициенты и валовый продукт. F9 — «Расчет», F10 — меню."},
+        {table.StringGrid1, "F9 — «Расчет», F10 — меню."},
         {results.StringGrid1, "Enter или Esc — назад к таблице."},
     };
     for (const auto &[grid, description] : described) {
