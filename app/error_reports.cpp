@@ -15,8 +15,11 @@ BoxPresenter &Presenter() {
     return presenter;
 }
 
-void Show(std::string_view caption, std::string_view text) {
+void Show(std::string_view caption, std::string_view text, const QString &where = {}) {
     ErrorDialog box(windows::ToQString(caption), windows::ToQString(text));
+    if (!where.isEmpty()) {
+        box.setAccessibleDescription(where);
+    }
     Presenter()(box);
 }
 
@@ -35,7 +38,9 @@ BoxPresenter SetBoxPresenter(BoxPresenter presenter) {
     return std::exchange(Presenter(), std::move(presenter));
 }
 
-void ShowErrorMessage(std::string_view text) { Show(kErrorCaption, text); }
+void ShowErrorMessage(std::string_view text, const QString &where) {
+    Show(kErrorCaption, text, where);
+}
 
 void ShowDefaultError(std::string_view message) {
     Show(windows::kApplicationTitle, WithFinalPeriod(message));

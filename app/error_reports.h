@@ -13,6 +13,8 @@
 #include "app/error_dialog.h"
 #include "windows/application_title.h"
 
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,7 +34,9 @@ using BoxPresenter = std::function<void(ErrorDialog &box)>;
 // Replaces the presenter (an empty one restores the default) and returns the one before.
 BoxPresenter SetBoxPresenter(BoxPresenter presenter);
 
-void ShowErrorMessage(std::string_view text);
+// `where`, unless empty, is the box's accessible description, which a reader hears after the
+// message: the table cell a computation stopped at. The box looks the same either way.
+void ShowErrorMessage(std::string_view text, const QString &where = {});
 
 void ShowDefaultError(std::string_view message);
 

@@ -163,7 +163,10 @@ void WindowFlow::Compute() {
         n, [&table](int column, int row) { return ToUtf8(table.TableCell(column, row)); },
         format_());
     if (const auto *error = std::get_if<model::InputError>(&result)) {
-        ShowErrorMessage(model::InputErrorMessage(*error));
+        // The message names only the column's kind; a reader also hears the cell.
+        const QString where =
+            error->cell ? table.CellDescription(error->cell->column, error->cell->row) : QString();
+        ShowErrorMessage(model::InputErrorMessage(error->kind), where);
         return;
     }
     resultsWindow_->ShowResults(

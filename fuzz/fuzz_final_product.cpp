@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const auto *error = overflow ? nullptr : std::get_if<model::InputError>(&result);
     if (n < 2 || n > 5) {
-        Check(reads.empty() && error && *error == model::InputError::Coefficients);
+        Check(reads.empty() && error &&
+              *error == model::InputError{model::InputKind::Coefficients, std::nullopt});
         return 0;
     }
 
@@ -87,9 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Check(Converts(textOf(reads[i]), format) != (error && i + 1 == reads.size()));
     }
     if (error) {
-        const bool grossOutput = reads.back().first == n;
-        Check(*error ==
-              (grossOutput ? model::InputError::GrossOutput : model::InputError::Coefficients));
+        const auto [column, row] = reads.back();
+        Check(*error == model::InputError{column == n ? model::InputKind::GrossOutput
+                                                      : model::InputKind::Coefficients,
+                                          model::TableCell{column, row}});
         return 0;
     }
     Check(reads.size() == order.size());

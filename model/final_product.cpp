@@ -26,11 +26,11 @@ std::optional<double> ReadCell(const CellText &cell, int column, int row, Number
 
 } // namespace
 
-std::string_view InputErrorMessage(InputError error) {
-    switch (error) {
-    case InputError::Coefficients:
+std::string_view InputErrorMessage(InputKind kind) {
+    switch (kind) {
+    case InputKind::Coefficients:
         return "Ошибка при вводе потребления/производства";
-    case InputError::GrossOutput:
+    case InputKind::GrossOutput:
         return "Ошибка при вводе конечного продукта";
     }
     return {};
@@ -47,7 +47,7 @@ double StoreAsDouble(long double value) {
 std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, const CellText &cell,
                                                                        NumberFormat format) {
     if (!IsSectorCount(n)) {
-        return InputError::Coefficients;
+        return InputError{InputKind::Coefficients, std::nullopt};
     }
     const TableShape table = ShapeFor(n);
     const auto size = static_cast<std::size_t>(n);
@@ -59,7 +59,7 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, co
         for (int j = 0; j < table.grossOutputColumn; ++j) {
             const auto value = ReadCell(cell, j, i, format);
             if (!value) {
-                return InputError::Coefficients;
+                return InputError{InputKind::Coefficients, TableCell{j, i}};
             }
             a[i][j] = *value;
         }
@@ -67,7 +67,7 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, co
     for (int i = 0; i < table.rows; ++i) {
         const auto value = ReadCell(cell, table.grossOutputColumn, i, format);
         if (!value) {
-            return InputError::GrossOutput;
+            return InputError{InputKind::GrossOutput, TableCell{table.grossOutputColumn, i}};
         }
         x[i] = *value;
     }

@@ -4,8 +4,8 @@
 // holds the coefficient a_ij for j < n and cell (n, i) the gross output x_i. Every
 // coefficient is read and converted first, row by row, then every gross output; the first
 // text that RealFromText refuses, or whose value overflows when stored as a double, ends the
-// computation with the error of its column and no further cell is read. A count outside
-// 2 .. 5 is the coefficients error and no cell is read.
+// computation with the error of its column and that cell, and no further cell is read. A count
+// outside 2 .. 5 is the coefficients error of no cell, and no cell is read.
 //
 // The numbers are kept as doubles, as the balance has always been computed: the coefficients
 // and outputs as read, B = E - A formed in extended and stored, and each partial sum
@@ -18,6 +18,7 @@
 #include "model/number_text.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,13 +32,29 @@ class EOverflow : public std::runtime_error {
     EOverflow() : std::runtime_error("Floating point overflow") {}
 };
 
-enum class InputError {
+enum class InputKind {
     Coefficients, // a coefficient text does not convert or lies beyond the double range
     GrossOutput,  // the same for a gross output text
 };
 
-// The message the user sees for each input error.
-std::string_view InputErrorMessage(InputError error);
+// A cell as `cell(column, row)` reads it.
+struct TableCell {
+    int column;
+    int row;
+
+    bool operator==(const TableCell &) const = default;
+};
+
+// Where the computation stopped: the kind of the text that failed, and its cell.
+struct InputError {
+    InputKind kind;
+    std::optional<TableCell> cell; // none for a count outside 2 .. 5
+
+    bool operator==(const InputError &) const = default;
+};
+
+// The message the user sees for each kind of input error, whichever cell failed.
+std::string_view InputErrorMessage(InputKind kind);
 
 using CellText = std::function<std::string(int column, int row)>;
 

@@ -107,6 +107,11 @@ class TForm1 : public QMainWindow {
     // open: column j < n holds a_ij, column n the gross output x_i.
     QString TableCell(int column, int row) const;
 
+    // What a reader hears of the table's cell (column, row) besides its text: its row's and
+    // column's sector ("Строка: Сталь, столбец: Валовый продукт"), by the headings as they
+    // are now.
+    QString CellDescription(int column, int row) const;
+
     // "Расчет" keeps its pressed look after a computation that failed into the default error
     // box, until it is pressed and released again.
     void KeepComputePressed();
@@ -171,8 +176,6 @@ class TForm1 : public QMainWindow {
     // What a reader calls the table's column: its sector, or the gross output after the
     // coefficient columns; empty beyond them.
     QString ColumnName(int column) const;
-    // What a reader says of the table's cell besides its text: its row's and column's sector.
-    QString CellDescription(int column, int row) const;
 };
 
 } // namespace windows

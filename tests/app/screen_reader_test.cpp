@@ -20,6 +20,28 @@ namespace {
 
 QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
 
+// Every error box shown while it lives, as its message and its accessible description, instead
+// of the box itself.
+class DescribedBoxes {
+  public:
+    DescribedBoxes()
+        : previous_(app::SetBoxPresenter([this](app::ErrorDialog &box) {
+              boxes << box.message() + " | " +
+                           QAccessible::queryAccessibleInterface(&box)->text(
+                               QAccessible::Description);
+          })) {}
+
+    ~DescribedBoxes() { app::SetBoxPresenter(previous_); }
+
+    DescribedBoxes(const DescribedBoxes &) = delete;
+    DescribedBoxes &operator=(const DescribedBoxes &) = delete;
+
+    QStringList boxes;
+
+  private:
+    app::BoxPresenter previous_;
+};
+
 } // namespace
 
 class ScreenReaderTest : public QObject {
@@ -89,6 +111,45 @@ class ScreenReaderTest : public QObject {
         QCOMPARE(line->role(), QAccessible::EditableText);
         QCOMPARE(line->text(QAccessible::Name), question);
         QCOMPARE(line->text(QAccessible::Value), QStringLiteral("2"));
+    }
+
+    // The box of a cell that stops the computation is described by that cell as the table
+    // describes it, so the student knows where to go back to; its message is as it was. A
+    // failure that no cell stands for leaves the box undescribed.
+    void errorBoxNamesTheCellTheComputationStoppedAt_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("rows"); // of the two-sector table: a_i0, a_i1, x_i
+        QTest::addColumn<QString>("box");
+        const QString coefficients = Text("Ошибка при вводе потребления/производства | ");
+        const QString grossOutput = Text("Ошибка при вводе конечного продукта | ");
+        QTest::newRow("coefficient") << "2" << QStringList{"0,1", "", "100", "0,3", "0,4", "200"}
+                                     << coefficients + Text("Строка: Уголь, столбец: Сталь");
+        QTest::newRow("coefficient before gross output")
+            << "2" << QStringList{"0,1", "0,2", "x", "y", "0,4", "200"}
+            << coefficients + Text("Строка: Сталь, столбец: Уголь");
+        QTest::newRow("gross output")
+            << "2" << QStringList{"0,1", "0,2", "100", "0,3", "0,4", "2x0"}
+            << grossOutput + Text("Строка: Сталь, столбец: Валовый продукт");
+        QTest::newRow("overflow") << "2" << QStringList{"-1e200", "0", "1e200", "0", "0", "1"}
+                                  << "Floating point overflow. | ";
+        QTest::newRow("count outside 2 .. 5") << "7" << QStringList{} << coefficients;
+    }
+
+    void errorBoxNamesTheCellTheComputationStoppedAt() {
+        QFETCH(QString, count);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, box);
+        flow_test::FlowRun run(',', {true, windows::ToUtf8(count)});
+        DescribedBoxes described;
+        windows::TForm2 &names = run.form2();
+        flow_test::Type(names.Edit1, Text("Уголь"));
+        flow_test::Type(names.Edit2, Text("Сталь"));
+        flow_test::Click(names.BitBtn1);
+        for (int i = 0; i < rows.size(); ++i) {
+            run.form1().StringGrid1->setCell(i % 3, i / 3, rows[i]);
+        }
+        flow_test::Click(run.form1().Panel2);
+        QCOMPARE(described.boxes, QStringList{box});
     }
 
     // A reader hears a field emptied in the window it is reading as a deletion ("Выбранное

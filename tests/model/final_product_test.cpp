@@ -5,14 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace model {
+
+// How a failed case shows the error it met.
+void PrintTo(const InputError &error, std::ostream *out) {
+    *out << (error.kind == InputKind::Coefficients ? "coefficients" : "gross output");
+    if (error.cell) {
+        *out << " at (" << error.cell->column << ", " << error.cell->row << ")";
+    }
+}
+
+} // namespace model
 
 namespace {
 
 using model::ComputeFinalProduct;
 using model::InputError;
+using model::InputKind;
+using model::TableCell;
 using Texts = std::vector<std::string>;
 
 // A table of cell texts addressed (column, row), as the main table is; it records every cell
@@ -96,28 +111,32 @@ TEST_F(FinalProduct, ComputesYFromAAndX) {
     }
 }
 
+// The error names the column's kind, for its message, and the cell that failed, (column, row).
 TEST_F(FinalProduct, ReportsTheColumnOfTheFirstBadText) {
     const std::vector<std::string> good = {"0,2", "0,3", "100"};
+    const auto coefficients = [](int column, int row) {
+        return InputError{InputKind::Coefficients, TableCell{column, row}};
+    };
+    const auto grossOutput = [](int row) {
+        return InputError{InputKind::GrossOutput, TableCell{2, row}};
+    };
 
     const struct {
         const char *name;
         std::vector<std::vector<std::string>> rows;
         InputError want;
     } cases[] = {
-        {"empty coefficient", {{"0,2", "", "100"}, good}, InputError::Coefficients},
+        {"empty coefficient", {{"0,2", "", "100"}, good}, coefficients(1, 0)},
         {"coefficients are read before any gross output",
          {{"0,2", "0,3", "x"}, {"0,4", "", "y"}},
-         InputError::Coefficients},
-        {"bad gross output", {good, {"0,4", "0,1", "abc"}}, InputError::GrossOutput},
-        {"empty gross output", {good, {"0,4", "0,1", ""}}, InputError::GrossOutput},
-        {"the other separator", {{"0.2", "0,3", "100"}, good}, InputError::Coefficients},
-        {"the other separator in X", {good, {"0,4", "0,1", "200.5"}}, InputError::GrossOutput},
-        {"a coefficient beyond the double range",
-         {{"1e500", "0", "1"}, good},
-         InputError::Coefficients},
-        {"a gross output beyond the double range",
-         {good, {"0", "0", "-1e309"}},
-         InputError::GrossOutput},
+         coefficients(1, 1)},
+        {"bad gross output", {good, {"0,4", "0,1", "abc"}}, grossOutput(1)},
+        {"empty gross output", {good, {"0,4", "0,1", ""}}, grossOutput(1)},
+        {"the other separator", {{"0.2", "0,3", "100"}, good}, coefficients(0, 0)},
+        {"the other separator in X", {good, {"0,4", "0,1", "200.5"}}, grossOutput(1)},
+        {"a coefficient beyond the double range", {{"1e500", "0", "1"}, good}, coefficients(0, 0)},
+        {"a gross output beyond the double range", {good, {"0", "0", "-1e309"}}, grossOutput(1)},
+        {"the first of two bad gross outputs", {{"0", "0", "x"}, {"0", "0", "y"}}, grossOutput(0)},
     };
 
     for (const auto &c : cases) {
@@ -145,7 +164,7 @@ TEST_F(FinalProduct, CountOutsideTwoToFiveIsTheCoefficientsErrorWithoutReading) 
         Table table = Table::Rows({{"0", "0", "1"}, {"0", "0", "2"}});
         const auto result = ComputeFinalProduct(n, table.Accessor());
         ASSERT_TRUE(std::holds_alternative<InputError>(result));
-        EXPECT_EQ(std::get<InputError>(result), InputError::Coefficients);
+        EXPECT_EQ(std::get<InputError>(result), (InputError{InputKind::Coefficients, {}}));
         EXPECT_TRUE(table.reads.empty());
     }
 }
@@ -162,9 +181,9 @@ TEST_F(FinalProduct, AProductBeyondTheDoubleRangeOverflows) {
 }
 
 TEST_F(FinalProduct, ErrorMessages) {
-    EXPECT_EQ(model::InputErrorMessage(InputError::Coefficients),
+    EXPECT_EQ(model::InputErrorMessage(InputKind::Coefficients),
               "Ошибка при вводе потребления/производства");
-    EXPECT_EQ(model::InputErrorMessage(InputError::GrossOutput),
+    EXPECT_EQ(model::InputErrorMessage(InputKind::GrossOutput),
               "Ошибка при вводе конечного продукта");
 }
 

@@ -2,7 +2,7 @@
 // platform): the program runs as it does for a user, with its real count prompt and error
 // boxes, and a script presses keys in whatever control has the focus, never using the mouse.
 // Along the way it checks what a screen reader is told: the prompt's line, the names dialog,
-// the description of the current table cell, the error box as an alert.
+// the description of the current table cell, the error box as an alert described by its cell.
 #include "app/count_prompt.h"
 #include "app/decimal_separator.h"
 #include "app/error_dialog.h"
@@ -241,6 +241,10 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
                            QAccessible::StaticText &&
                        Name(box->Text) == box->message() && !box->message().isEmpty(),
                    "the message read as static text");
+             const QString where =
+                 QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+             check(where == Text("Строка: Сельское хозяйство, столбец: Валовый продукт"),
+                   "the box described by the cell that stopped the computation: " + where);
              check(table->Panel2->color() == windows::kPressedButtonColour,
                    "\"Расчет\" looks pressed while its message is open");
              check(QApplication::focusWidget() == box->OkButton, "the focus on OK");
