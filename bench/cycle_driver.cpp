@@ -127,10 +127,11 @@ void EnterNames() {
 void FillTableAndCompute() {
     auto *table = Shown<windows::TForm1>();
     const QChar separator = QChar::fromLatin1(app::RegionalDecimalSeparator());
-    for (int row = 0; row < kCount; ++row) {
-        for (int column = 0; column <= kCount; ++column) {
+    for (std::size_t row = 0; row < kTable.size(); ++row) {
+        for (std::size_t column = 0; column < kTable[row].size(); ++column) {
             QString text = QString::fromLatin1(kTable[row][column]);
-            TypeCell(*table->StringGrid1, column, row, text.replace(u'.', separator));
+            TypeCell(*table->StringGrid1, static_cast<int>(column), static_cast<int>(row),
+                     text.replace(u'.', separator));
         }
     }
     Click(table->Panel2);

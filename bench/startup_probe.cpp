@@ -55,9 +55,6 @@ double Now() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Errors about windows that went away while being looked at are expected, not fatal.
-int IgnoreXError(Display *, XErrorEvent *) { return 0; }
-
 struct Options {
     std::optional<std::string> title;
     enum class After { Kill, Close, Wait } after = After::Kill;
@@ -185,7 +182,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "startup_probe: no X display\n");
         return 2;
     }
-    XSetErrorHandler(IgnoreXError);
+    XSetErrorHandler(x11::IgnoreXError);
     int damageEvent = 0;
     int damageError = 0;
     if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {

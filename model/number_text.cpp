@@ -44,7 +44,7 @@ std::size_t SkipBlanks(std::string_view text, std::size_t i) {
 // The two decimal digits of each number from 0 to 99, so that digits are written in pairs.
 constexpr auto kDigitPairs = [] {
     std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < 100; ++i) {
         pairs[2 * i] = static_cast<char>('0' + i / 10);
         pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }

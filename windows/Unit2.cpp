@@ -113,7 +113,7 @@ TForm2::TForm2(QWidget *parent)
     // A screen reader opening the dialog says what it asks for.
     setAccessibleDescription(Label1->text());
     scale.place(*Panel1, geometry::kPanel1);
-    for (int i = 0; i < kMaxFields; ++i) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
         scale.place(*fields_[i], geometry::kEdits[i]);
         fields_[i]->setAccessibleName(ToQString(kFieldName).arg(i + 1));
         // Names are taken as typed; an edit box would cut them at 32,767 characters.
@@ -146,8 +146,8 @@ void TForm2::ApplyRunTimeColours() {
 void TForm2::ShowFieldPanel() { Panel1->show(); }
 
 void TForm2::ShowFields(int n) {
-    for (int i = 0; i < std::min(n, kMaxFields); ++i)
-        fields_[i]->show();
+    for (QLineEdit *field : FirstFields(n))
+        field->show();
 }
 
 void TForm2::ClearFields() {
@@ -159,10 +159,14 @@ void TForm2::ClearFields() {
     }
 }
 
+std::span<QLineEdit *const> TForm2::FirstFields(int n) const {
+    return std::span(fields_).first(static_cast<std::size_t>(std::clamp(n, 0, kMaxFields)));
+}
+
 QStringList TForm2::Names(int n) const {
     QStringList names;
-    for (int i = 0; i < std::min(n, kMaxFields); ++i)
-        names << fields_[i]->text();
+    for (const QLineEdit *field : FirstFields(n))
+        names << field->text();
     return names;
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <span>
 
 class QLabel;
 class QLineEdit;
@@ -75,6 +76,8 @@ class TForm2 : public QWidget {
   private:
     void BitBtn1Click();
     void FormClose();
+    // The first n fields, all of them for n above their number and none for n below 1.
+    std::span<QLineEdit *const> FirstFields(int n) const;
 
     std::array<QLineEdit *, kMaxFields> fields_;
     // Set while the window has no control to return the focus to: before its first showing,

@@ -119,7 +119,8 @@ class DecimalSeparatorTest : public QObject {
     void separatorFromRadix() {
         QFETCH(QByteArray, radix);
         QFETCH(char, separator);
-        QCOMPARE(app::SeparatorFromRadix(std::string_view(radix.constData(), radix.size())),
+        QCOMPARE(app::SeparatorFromRadix(
+                     std::string_view(radix.constData(), static_cast<std::size_t>(radix.size()))),
                  separator);
     }
 

@@ -40,9 +40,9 @@ class Table {
     // Row by row: the coefficients of row i followed by its gross output.
     static Table Rows(const std::vector<std::vector<std::string>> &rows) {
         Table table{};
-        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-            for (int j = 0; j < static_cast<int>(rows[i].size()); ++j) {
-                table.cells_[{j, i}] = rows[i][j];
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t j = 0; j < rows[i].size(); ++j) {
+                table.cells_[{static_cast<int>(j), static_cast<int>(i)}] = rows[i][j];
             }
         }
         return table;

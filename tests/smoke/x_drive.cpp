@@ -52,6 +52,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "x_drive: no X display\n");
         return 2;
     }
+    XSetErrorHandler(x11::IgnoreXError);
     const std::string command = argv[1];
     const std::string title = argv[2];
     const Window root = DefaultRootWindow(display);

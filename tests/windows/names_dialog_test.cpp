@@ -13,7 +13,7 @@ using windows::TForm2;
 
 namespace {
 
-std::array<QLineEdit *, 5> Fields(TForm2 &form) {
+QList<QLineEdit *> Fields(TForm2 &form) {
     return {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5};
 }
 

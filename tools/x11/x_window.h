@@ -1,5 +1,6 @@
-// Two X11 requests the start-up smoke test and the start-up benchmark share: the title of a
-// top-level window, and the request to close it that its close box sends.
+// What the start-up smoke test and the start-up benchmark share of X11: the title of a
+// top-level window, the request to close it that its close box sends, and an error handler
+// for walking the window tree while windows come and go.
 #pragma once
 
 #include <X11/Xatom.h>
@@ -33,6 +34,11 @@ inline std::string WindowTitle(Display *display, Window window) {
     }
     return title;
 }
+
+// Errors about windows that went away while being looked at are expected, not fatal as Xlib's
+// own handler makes them: a window of the tree may close between XQueryTree and the next request
+// about it.
+inline int IgnoreXError(Display * /*display*/, XErrorEvent * /*error*/) { return 0; }
 
 // Sends WM_DELETE_WINDOW, as a window manager does when the close box is pressed.
 inline void AskToClose(Display *display, Window window) {
