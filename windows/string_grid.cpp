@@ -222,6 +222,11 @@ QLineEdit *StringGrid::openEditor(EditorStart start) {
         return nullptr;
     }
     QLineEdit *editor = delegate_->openEditor();
+    // The editor took the cell's text, and the caret with it, before it took the focus; a
+    // reader takes such a caret move for the focus itself and announces nothing. Moved again
+    // now, the caret follows the focus, and the reader announces the editor, its cell and its
+    // text.
+    editor->home(false);
     if (start == EditorStart::CaretAtEnd) {
         editor->end(false);
     } else {

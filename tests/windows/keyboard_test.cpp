@@ -396,7 +396,9 @@ void KeyboardTest::tableHeadersAreTheSectorsAndFollowThem() {
 }
 
 // The open editor is named by its cell's description, so a reader opening it hears where it
-// is and, as its value, what it holds; the next editor takes the name of its own cell.
+// is and, as its value, what it holds; the next editor takes the name of its own cell. The
+// caret takes its place once the editor has the focus: a reader takes a caret that moved
+// before it for the focus itself, and announces nothing.
 void KeyboardTest::cellEditorIsNamedByItsCell_data() {
     QTest::addColumn<QString>("key"); // a key name, or a character typed
     QTest::addColumn<QString>("value");
@@ -418,6 +420,15 @@ void KeyboardTest::cellEditorIsNamedByItsCell() {
     ShowActive(form);
     form.StringGrid1->setFocus();
     form.StringGrid1->setCurrentCell(2, 1);
+    QList<int> caretAfterFocus;
+    const QObject watching; // ends the watch with the test
+    connect(qApp, &QApplication::focusChanged, &watching,
+            [&caretAfterFocus, &watching](QWidget *, QWidget *now) {
+                if (auto *focused = qobject_cast<QLineEdit *>(now)) {
+                    connect(focused, &QLineEdit::cursorPositionChanged, &watching,
+                            [&caretAfterFocus](int, int caret) { caretAfterFocus << caret; });
+                }
+            });
     if (key == QLatin1String("F2")) {
         Press(Qt::Key_F2);
     } else if (key == QLatin1String("Enter")) {
@@ -431,6 +442,8 @@ void KeyboardTest::cellEditorIsNamedByItsCell() {
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QCOMPARE(accessible->text(QAccessible::Name), Text("Строка: Сталь, столбец: Валовый продукт"));
     QCOMPARE(accessible->text(QAccessible::Value), value);
+    QVERIFY(!caretAfterFocus.isEmpty());
+    QCOMPARE(caretAfterFocus.last(), int(value.size()));
 
     Press(Qt::Key_Up);
     Press(Qt::Key_Home);
