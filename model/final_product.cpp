@@ -24,6 +24,9 @@ std::optional<double> ReadCell(const CellText &cell, int column, int row, Number
     }
 }
 
+// A row or column of the table as an index of the numbers read from it.
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
 } // namespace
 
 std::string_view InputErrorMessage(InputKind kind) {
@@ -61,7 +64,7 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, co
             if (!value) {
                 return InputError{InputKind::Coefficients, TableCell{j, i}};
             }
-            a[i][j] = *value;
+            a[Index(i)][Index(j)] = *value;
         }
     }
     for (int i = 0; i < table.rows; ++i) {
@@ -69,7 +72,7 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, co
         if (!value) {
             return InputError{InputKind::GrossOutput, TableCell{table.grossOutputColumn, i}};
         }
-        x[i] = *value;
+        x[Index(i)] = *value;
     }
 
     // B = E - A takes the place of A.

@@ -75,8 +75,8 @@ TForm3::TForm3(QWidget *parent)
     StringGrid1->setAccessibleName(ToQString(kGridName));
     StringGrid1->setAccessibleDescription(ToQString(kGridDescription));
     StringGrid1->setHeaderNames([](Qt::Orientation orientation, int section) {
-        return orientation == Qt::Horizontal && section < kColumns
-                   ? ToQString(kColumnNames[section])
+        return orientation == Qt::Horizontal && section >= 0 && section < kColumns
+                   ? ToQString(kColumnNames[static_cast<std::size_t>(section)])
                    : QString();
     });
     scale.place(*Panel3, geometry::kPanel3);
