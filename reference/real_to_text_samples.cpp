@@ -43,10 +43,10 @@ std::uint64_t SeedOfThisRun() {
     return std::uint64_t{device()} << 32 | device();
 }
 
-RealToTextSamples::RealToTextSamples(std::uint64_t seed) : m_random(seed) {}
+RealToTextSamples::RealToTextSamples(std::uint64_t seed) : random_(seed) {}
 
 long double RealToTextSamples::Next() {
-    switch (m_kind++ % 6) {
+    switch (kind_++ % 6) {
     case 0:
         return Normal(1 - kExponentBias, kExponentBias);
     case 1:
@@ -63,14 +63,14 @@ long double RealToTextSamples::Next() {
 }
 
 int RealToTextSamples::Uniform(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(m_random);
+    return std::uniform_int_distribution<int>(low, high)(random_);
 }
 
 // 2^e2 <= |value| < 2^(e2 + 1) with e2 from lowestExponent to highestExponent.
 long double RealToTextSamples::Normal(int lowestExponent, int highestExponent) {
     const int e2 = Uniform(lowestExponent, highestExponent);
     const auto sign = static_cast<std::uint16_t>(Uniform(0, 1) << 15);
-    const std::uint64_t significand = m_random() | std::uint64_t{1} << 63;
+    const std::uint64_t significand = random_() | std::uint64_t{1} << 63;
     return FromBits(static_cast<std::uint16_t>(sign | (e2 + kExponentBias)), significand);
 }
 
@@ -116,11 +116,11 @@ long double RealToTextSamples::NearPowerOfTen() {
 }
 
 long double RealToTextSamples::AnyPattern() {
-    return FromBits(static_cast<std::uint16_t>(m_random()), m_random());
+    return FromBits(static_cast<std::uint16_t>(random_()), random_());
 }
 
 long double RealToTextSamples::AnyDouble() {
-    return static_cast<long double>(std::bit_cast<double>(m_random()));
+    return static_cast<long double>(std::bit_cast<double>(random_()));
 }
 
 std::vector<long double> PowersOfTenAndNeighbours() {

@@ -39,8 +39,8 @@ class RealToTextSamples {
     long double AnyDouble();
     int Uniform(int low, int high);
 
-    std::mt19937_64 m_random;
-    unsigned m_kind = 0;
+    std::mt19937_64 random_;
+    unsigned kind_ = 0;
 };
 
 // Every power of ten from 10^-4951 to 10^4932 as RealFromText reads "1e<k>", each with its

@@ -34,7 +34,7 @@ class DecimalSeparatorTest : public QObject {
     Q_OBJECT
 
   private:
-    QByteArray m_saved[kVariables.size()];
+    QByteArray saved_[kVariables.size()];
 
     static void SetEnvironment(const QByteArray &all, const QByteArray &numeric,
                                const QByteArray &lang) {
@@ -51,15 +51,15 @@ class DecimalSeparatorTest : public QObject {
 
     void init() {
         for (std::size_t i = 0; i < kVariables.size(); ++i)
-            m_saved[i] = qgetenv(kVariables[i]);
+            saved_[i] = qgetenv(kVariables[i]);
     }
 
     void cleanup() {
         for (std::size_t i = 0; i < kVariables.size(); ++i) {
-            if (m_saved[i].isNull())
+            if (saved_[i].isNull())
                 qunsetenv(kVariables[i]);
             else
-                qputenv(kVariables[i], m_saved[i]);
+                qputenv(kVariables[i], saved_[i]);
         }
     }
 

@@ -23,25 +23,25 @@ constexpr int kRandomValues = 300000;
 class Comparison {
   public:
     // replay: what brings the same values back, added to each report.
-    explicit Comparison(std::string replay) : m_replay(std::move(replay)) {}
+    explicit Comparison(std::string replay) : replay_(std::move(replay)) {}
 
     void Check(long double value) {
         for (const char separator : {'.', ','}) {
             const std::string fast = model::RealToText(value, {separator});
             const std::string slow = reference::RealToText(value, {separator});
-            if (fast != slow && ++m_differences <= 5) {
+            if (fast != slow && ++differences_ <= 5) {
                 ADD_FAILURE() << "value " << reference::Bits(value) << " separator '" << separator
                               << "': \"" << fast << "\", the reference \"" << slow << "\""
-                              << m_replay;
+                              << replay_;
             }
         }
     }
 
-    int Differences() const { return m_differences; }
+    int Differences() const { return differences_; }
 
   private:
-    std::string m_replay;
-    int m_differences = 0;
+    std::string replay_;
+    int differences_ = 0;
 };
 
 TEST(RealToTextAgainstReference, RandomValuesOfEveryKind) {
