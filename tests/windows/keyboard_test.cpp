@@ -86,11 +86,18 @@ QStringList Headings(StringGrid *grid, Qt::Orientation orientation) {
             columns ? cell->columnHeaderCells() : cell->rowHeaderCells();
         if (headers.size() != 1) {
             headings << QStringLiteral("(no header cell)");
+            for (QAccessibleInterface *header : headers) {
+                QAccessible::deleteAccessibleInterface(
+                    QAccessible::registerAccessibleInterface(header));
+            }
             continue;
         }
         const QString name = headers.front()->text(QAccessible::Name);
         const QString described = columns ? table->columnDescription(i) : table->rowDescription(i);
         headings << (described == name ? name : name + " / " + described);
+        // Qt makes a header cell anew on every request and leaves it to the caller.
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::registerAccessibleInterface(headers.front()));
     }
     return headings;
 }
