@@ -14,14 +14,15 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	dpkg-dev man-db python3-debian lintian
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
-# release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer) and fuzz
-# (clang with libFuzzer and the sanitizers, the model only).
+# release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
+# (clang with libFuzzer and the sanitizers, the model only) and windows-model (the model for
+# Windows, below).
 PRESET ?= dev
 BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps build test run bench package format format-check clean
+.PHONY: all deps build test run bench package format format-check clean test-windows-model
 
 all: build
 
@@ -64,6 +65,16 @@ bench:
 	$(MAKE) build PRESET=release
 	build-release/bench/number_text_bench
 
+# Windows: the model and its tests cross-built with Debian's MinGW-w64 and run under Wine
+# (tools/wine-run), with the packages that takes; GoogleTest is built from Debian's sources.
+WINDOWS_MODEL_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine64 libgtest-dev
+
+test-windows-model:
+	$(MAKE) deps PACKAGES="$(WINDOWS_MODEL_PACKAGES)"
+	cmake --preset windows-model
+	cmake --build --preset windows-model -j $(JOBS)
+	ctest --preset windows-model -j $(JOBS)
+
 # Start-up time and peak memory of the program against a minimal Qt window, on a virtual X
 # server, in the optimised build.
 .PHONY: bench-startup
@@ -80,4 +91,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf build build-release build-sanitize build-fuzz
+	rm -rf build build-release build-sanitize build-fuzz build-windows-model
