@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto [column, row] = reads.back();
         Check(*error == model::InputError{column == n ? model::InputKind::GrossOutput
                                                       : model::InputKind::Coefficients,
-                                          model::TableCell{column, row}});
+                                          model::CellPosition{column, row}});
         return 0;
     }
     Check(reads.size() == order.size());

@@ -62,7 +62,7 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, co
         for (int j = 0; j < table.grossOutputColumn; ++j) {
             const auto value = ReadCell(cell, j, i, format);
             if (!value) {
-                return InputError{InputKind::Coefficients, TableCell{j, i}};
+                return InputError{InputKind::Coefficients, CellPosition{j, i}};
             }
             a[Index(i)][Index(j)] = *value;
         }
@@ -70,7 +70,7 @@ std::variant<std::vector<std::string>, InputError> ComputeFinalProduct(int n, co
     for (int i = 0; i < table.rows; ++i) {
         const auto value = ReadCell(cell, table.grossOutputColumn, i, format);
         if (!value) {
-            return InputError{InputKind::GrossOutput, TableCell{table.grossOutputColumn, i}};
+            return InputError{InputKind::GrossOutput, CellPosition{table.grossOutputColumn, i}};
         }
         x[Index(i)] = *value;
     }

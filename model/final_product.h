@@ -37,18 +37,18 @@ enum class InputKind {
     GrossOutput,  // the same for a gross output text
 };
 
-// A cell as `cell(column, row)` reads it.
-struct TableCell {
+// Where a cell stands, as `cell(column, row)` reads it.
+struct CellPosition {
     int column;
     int row;
 
-    bool operator==(const TableCell &) const = default;
+    bool operator==(const CellPosition &) const = default;
 };
 
 // Where the computation stopped: the kind of the text that failed, and its cell.
 struct InputError {
     InputKind kind;
-    std::optional<TableCell> cell; // none for a count outside 2 .. 5
+    std::optional<CellPosition> cell; // none for a count outside 2 .. 5
 
     bool operator==(const InputError &) const = default;
 };

@@ -24,10 +24,10 @@ void PrintTo(const InputError &error, std::ostream *out) {
 
 namespace {
 
+using model::CellPosition;
 using model::ComputeFinalProduct;
 using model::InputError;
 using model::InputKind;
-using model::TableCell;
 using Texts = std::vector<std::string>;
 
 // A table of cell texts addressed (column, row), as the main table is; it records every cell
@@ -115,10 +115,10 @@ TEST_F(FinalProduct, ComputesYFromAAndX) {
 TEST_F(FinalProduct, ReportsTheColumnOfTheFirstBadText) {
     const std::vector<std::string> good = {"0,2", "0,3", "100"};
     const auto coefficients = [](int column, int row) {
-        return InputError{InputKind::Coefficients, TableCell{column, row}};
+        return InputError{InputKind::Coefficients, CellPosition{column, row}};
     };
     const auto grossOutput = [](int row) {
-        return InputError{InputKind::GrossOutput, TableCell{2, row}};
+        return InputError{InputKind::GrossOutput, CellPosition{2, row}};
     };
 
     const struct {
