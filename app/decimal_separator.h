@@ -1,16 +1,19 @@
 // The number format of the user's regional settings: its decimal separator.
 //
-// The separator is read from the system locale the way the C library chooses it (LC_ALL, then
-// LC_NUMERIC, then LANG) without switching the process locale, so printf, strtod and Qt keep
-// the "C" rules. A locale that cannot be loaded, or whose separator is not exactly one byte
-// (such as the two-byte Arabic decimal separator in UTF-8), gives ".". The program holds the
-// format here and passes it to every conversion; the model keeps none.
+// On Linux the separator is read from the system locale the way the C library chooses it
+// (LC_ALL, then LC_NUMERIC, then LANG) without switching the process locale, so printf, strtod
+// and Qt keep the "C" rules. On Windows it is the one the user's regional settings give
+// (GetLocaleInfoEx, the user's own choice included). A locale that cannot be loaded, or whose
+// separator is not exactly one byte in UTF-8 (such as the Arabic decimal separator), gives ".".
+// The program holds the format here and passes it to every conversion; the model keeps none.
 #pragma once
 
 #include "model/number_text.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
+#include <memory>
 #include <string_view>
 
 class QCoreApplication;
@@ -20,12 +23,14 @@ namespace app {
 // The separator a locale's radix text gives: its only byte, or "." for any other length.
 char SeparatorFromRadix(std::string_view radix);
 
-// The separator of the locale the environment names now.
+// The separator of the user's regional settings now: on Linux those of the locale the
+// environment names, on Windows those of the user's account.
 char RegionalDecimalSeparator();
 
 // The format of the running application: read when it is made, and read again whenever the
-// application is told that the regional settings changed (QEvent::LocaleChange). On this
-// platform the application object loads the user's locale into the C library for every
+// application is told that the regional settings changed (QEvent::LocaleChange; on Windows,
+// where Qt passes no such change on, the system's notice of it is turned into that event).
+// On Linux the application object loads the user's locale into the C library for every
 // category; the numeric category is put back to "C" here, so printf and strtod keep the point
 // whatever the settings say.
 class RegionalNumberFormat : public QObject {
@@ -43,6 +48,8 @@ class RegionalNumberFormat : public QObject {
     void Read();
 
     model::NumberFormat format_;
+    // Windows only: turns the system's notice of changed regional settings into a locale change.
+    std::unique_ptr<QAbstractNativeEventFilter> settingsNotice_;
 };
 
 } // namespace app

@@ -22,8 +22,8 @@ constexpr int kTabStop = 48;
 
 constexpr char kCaption[] = "Справка";
 constexpr char kTextName[] = "Текст справки"; // for assistive technology
-// A sans face as wide as the design's, measuring 16 px at 14 px like the design's font.
-constexpr char kFontFamily[] = "Liberation Sans";
+// The sans face (SansPixelFont) is as wide as the design's, measuring 16 px at 14 px like the
+// design's font.
 constexpr int kFontPixels = 14;
 constexpr int kRichEditFontPixels = 17;
 
@@ -45,13 +45,13 @@ TForm4::TForm4(QWidget *parent)
     : QWidget(parent, FixedWindowFlags()), RichEdit1(new QPlainTextEdit(this)) {
     setWindowTitle(ToQString(kCaption));
     setWindowIcon(AppIcon());
-    setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
+    setFont(SansPixelFont(kFontPixels));
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
     CentreOnFirstShowing(*this);
 
     scale.place(*RichEdit1, geometry::kRichEdit1);
-    RichEdit1->setFont(scale.font(PixelFont(ToQString(kFontFamily), kRichEditFontPixels)));
+    RichEdit1->setFont(scale.font(SansPixelFont(kRichEditFontPixels)));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setTabStopDistance(scale(geometry::kTabStop));

@@ -19,8 +19,7 @@ constexpr QSize kClient{598, 351};
 constexpr QRect kImage1{0, 0, 601, 353};
 } // namespace geometry
 
-// A sans face measuring 13 px at 11 px, as the design's font does.
-constexpr char kFontFamily[] = "Liberation Sans";
+// The sans face (SansPixelFont) measures 13 px at 11 px, as the design's font does.
 constexpr int kFontPixels = 11;
 
 // The splash picture for a screen of `ratio` device pixels per pixel: from a ratio above 1 on,
@@ -40,7 +39,7 @@ TForm5::TForm5(std::chrono::milliseconds interval, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Image1(new QLabel(this)),
       Timer1(new QTimer(this)) {
     setWindowTitle(ToQString(kApplicationTitle));
-    setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
+    setFont(SansPixelFont(kFontPixels));
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
     CentreOnFirstShowing(*this);

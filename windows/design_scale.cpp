@@ -16,6 +16,12 @@ QFont PixelFont(const QString &family, int pixelSize, bool bold) {
     return font;
 }
 
+QFont SansPixelFont(int pixelSize) {
+    QFont font = PixelFont(QStringLiteral("Liberation Sans"), pixelSize);
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    return font;
+}
+
 DesignScale DesignScale::ForFont(const QFont &windowFont, int recordedHeight) {
     return DesignScale(MeasuredTextHeight(windowFont), recordedHeight);
 }

@@ -29,6 +29,10 @@ int MeasuredTextHeight(const QFont &font);
 // A font of `family` whose em is `pixelSize` pixels, as the design gives its fonts.
 QFont PixelFont(const QString &family, int pixelSize, bool bold = false);
 
+// The sans face the help and splash windows are measured in: Liberation Sans, or Arial, whose
+// measures it shares, where it is not installed (as on Windows), at `pixelSize` pixels.
+QFont SansPixelFont(int pixelSize);
+
 class DesignScale {
   public:
     // The scale of a design that recorded `recorded` pixels for a font measuring `measured`.
