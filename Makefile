@@ -15,14 +15,15 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
-# (clang with libFuzzer and the sanitizers, the model only) and windows-model (the model for
-# Windows, below).
+# (clang with libFuzzer and the sanitizers, the model only), windows-model and windows (the
+# model, and the whole program, for Windows: below).
 PRESET ?= dev
 BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps build test run bench package format format-check clean test-windows-model
+.PHONY: all deps build test run bench package format format-check clean test-windows-model \
+	windows test-windows
 
 all: build
 
@@ -75,6 +76,27 @@ test-windows-model:
 	cmake --build --preset windows-model -j $(JOBS)
 	ctest --preset windows-model -j $(JOBS)
 
+# The whole program for Windows: tools/windows-qt builds the Windows Qt from Debian's qt6-base
+# source once into a cache outside the clone (a quarter of an hour on two free cores), the
+# windows preset builds the program and its tests against it, and tools/pack-windows packs the
+# zip a Windows user unpacks and runs. The host's moc, rcc and uic (qt6-base-dev) serve the cross build.
+WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev xz-utils \
+	fonts-wine fonts-liberation xvfb xauth x11-utils
+HOST_CMAKE_DIR := /usr/lib/$(shell gcc -print-multiarch)/cmake
+
+windows:
+	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
+	qt=$$(tools/windows-qt) && LEONTIEF_WINDOWS_QT=$$qt \
+		cmake --preset windows -DQT_HOST_PATH_CMAKE_DIR=$(HOST_CMAKE_DIR)
+	cmake --build --preset windows -j $(JOBS)
+	tools/pack-windows build-windows
+
+# The suite under Wine, on the windows platform of a virtual X server (the cycles on a real X
+# server and the Debian package are left out), then the start-up of the unpacked zip.
+test-windows: windows
+	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1280x1024x24" tests/smoke/windows_zip.sh build-windows
+
 # Start-up time and peak memory of the program against a minimal Qt window, on a virtual X
 # server, in the optimised build.
 .PHONY: bench-startup
@@ -91,4 +113,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf build build-release build-sanitize build-fuzz build-windows-model
+	rm -rf build build-release build-sanitize build-fuzz build-windows-model build-windows
