@@ -162,6 +162,11 @@ class StringGridTest : public QObject {
     void drawsSilverLinesAndTextTwoPixelsIn();
 
   private:
+    // The grid of the paste tests: it takes the clipboard keys, has 4 columns and 3 rows, its
+    // cells filled, the current cell (1, 0) and `clipboard` on the clipboard. Gives the cells
+    // as they are before the paste.
+    QStringList ReadyToPaste(const QString &clipboard);
+
     std::unique_ptr<QWidget> window_;
     QWidget *panel_ = nullptr; // holds the grid and the next control, as a window's panel does
     StringGrid *grid_ = nullptr;
@@ -188,6 +193,16 @@ void StringGridTest::init() {
 }
 
 void StringGridTest::cleanup() { window_.reset(); }
+
+QStringList StringGridTest::ReadyToPaste(const QString &clipboard) {
+    grid_->setClipboardKeys(true);
+    grid_->setColCount(4);
+    grid_->setRowCount(3);
+    const QStringList before = FillCells(*grid_);
+    grid_->setCurrentCell(1, 0);
+    QGuiApplication::clipboard()->setText(clipboard);
+    return before;
+}
 
 void StringGridTest::cellsLiveApartFromTheCounts() {
     for (int column = 0; column < 6; ++column) {
@@ -476,12 +491,7 @@ void StringGridTest::pasteWritesTheBlocksCells_data() {
 void StringGridTest::pasteWritesTheBlocksCells() {
     QFETCH(QString, clipboard);
     QFETCH(QStringList, written);
-    grid_->setClipboardKeys(true);
-    grid_->setColCount(4);
-    grid_->setRowCount(3);
-    const QStringList before = FillCells(*grid_);
-    grid_->setCurrentCell(1, 0);
-    QGuiApplication::clipboard()->setText(clipboard);
+    const QStringList before = ReadyToPaste(clipboard);
 
     Paste(grid_);
     QCOMPARE(CellsOf(*grid_), Changed(before, written));
@@ -524,12 +534,7 @@ void StringGridTest::pasteOfARaggedOrLargeBlockChangesNothing_data() {
 void StringGridTest::pasteOfARaggedOrLargeBlockChangesNothing() {
     QFETCH(QString, clipboard);
     QFETCH(QString, message);
-    grid_->setClipboardKeys(true);
-    grid_->setColCount(4);
-    grid_->setRowCount(3);
-    const QStringList before = FillCells(*grid_);
-    grid_->setCurrentCell(1, 0);
-    QGuiApplication::clipboard()->setText(clipboard);
+    const QStringList before = ReadyToPaste(clipboard);
     QSignalSpy refused(grid_, &StringGrid::pasteRefused);
 
     Paste(grid_);
@@ -561,12 +566,7 @@ void StringGridTest::undoTakesBackTheLastPasteOnly_data() {
 void StringGridTest::undoTakesBackTheLastPasteOnly() {
     QFETCH(AfterPaste, between);
     QFETCH(QStringList, afterUndo);
-    grid_->setClipboardKeys(true);
-    grid_->setColCount(4);
-    grid_->setRowCount(3);
-    const QStringList before = FillCells(*grid_);
-    grid_->setCurrentCell(1, 0);
-    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td\n"));
+    const QStringList before = ReadyToPaste(QStringLiteral("a\tb\nc\td\n"));
     Paste(grid_);
 
     switch (between) {
