@@ -10,10 +10,8 @@
 
 #include "model/number_text.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QObject>
 
-#include <memory>
 #include <string_view>
 
 class QCoreApplication;
@@ -24,12 +22,17 @@ namespace app {
 char SeparatorFromRadix(std::string_view radix);
 
 // The separator of the user's regional settings now: on Linux those of the locale the
-// environment names, on Windows those of the user's account.
+// environment names, on Windows those of the user's account. (decimal_separator_unix.cpp,
+// decimal_separator_win.cpp)
 char RegionalDecimalSeparator();
 
+// Makes sure the application is told of every change of the regional settings as
+// QEvent::LocaleChange. Qt does so on Linux; on Windows the system's notice of it is turned
+// into that event, for as long as the application lives. (per platform, as above)
+void ForwardRegionalSettingsChanges(QCoreApplication &application);
+
 // The format of the running application: read when it is made, and read again whenever the
-// application is told that the regional settings changed (QEvent::LocaleChange; on Windows,
-// where Qt passes no such change on, the system's notice of it is turned into that event).
+// application is told that the regional settings changed (QEvent::LocaleChange).
 // On Linux the application object loads the user's locale into the C library for every
 // category; the numeric category is put back to "C" here, so printf and strtod keep the point
 // whatever the settings say.
@@ -48,8 +51,6 @@ class RegionalNumberFormat : public QObject {
     void Read();
 
     model::NumberFormat format_;
-    // Windows only: turns the system's notice of changed regional settings into a locale change.
-    std::unique_ptr<QAbstractNativeEventFilter> settingsNotice_;
 };
 
 } // namespace app
