@@ -77,25 +77,28 @@ test-windows-model:
 	ctest --preset windows-model -j $(JOBS)
 
 # The whole program for Windows: tools/windows-qt builds the Windows Qt from Debian's qt6-base
-# source once into a cache outside the clone (a quarter of an hour on two free cores), the
-# windows preset builds the program and its tests against it, and tools/pack-windows packs the
-# zip a Windows user unpacks and runs. The host's moc, rcc and uic (qt6-base-dev) serve the cross build.
-WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev xz-utils \
+# source once into a cache outside the clone (the README says how long that takes), the
+# windows preset builds the program and its tests against it, and CPack packs the zip a Windows
+# user unpacks and runs and the installer (wixl) beside it. The host's moc, rcc and uic
+# (qt6-base-dev) serve the cross build. Names in the zip are stored as UTF-8 and marked so,
+# which the archive library does only under a UTF-8 locale.
+WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev xz-utils wixl msitools \
 	fonts-wine fonts-liberation xvfb xauth x11-utils
-HOST_CMAKE_DIR := /usr/lib/$(shell gcc -print-multiarch)/cmake
 
 windows:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
-	qt=$$(tools/windows-qt) && LEONTIEF_WINDOWS_QT=$$qt \
-		cmake --preset windows -DQT_HOST_PATH_CMAKE_DIR=$(HOST_CMAKE_DIR)
+	tools/windows-qt >/dev/null
+	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
-	tools/pack-windows build-windows
+	cd build-windows && LC_ALL=C.UTF-8 cpack
 
 # The suite under Wine, on the windows platform of a virtual X server (the cycles on a real X
-# server and the Debian package are left out), then the start-up of the unpacked zip.
+# server and the Debian package are left out), then the start-up of the unpacked zip, and the
+# installer's install, start-up and removal.
 test-windows: windows
 	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -j $(JOBS)
 	xvfb-run -a -s "-screen 0 1280x1024x24" tests/smoke/windows_zip.sh build-windows
+	xvfb-run -a -s "-screen 0 1280x1024x24" tests/smoke/windows_msi.sh build-windows
 
 # Start-up time and peak memory of the program against a minimal Qt window, on a virtual X
 # server, in the optimised build.

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The Windows Installer package under Wine, as an ordinary user installs it for himself, on the
-# X server of the caller (xvfb-run): windows_msi.sh <package.msi> [screenshot.png]
+# X server of the caller (xvfb-run): windows_msi.sh <build folder> [screenshot.png], for the
+# package CPack made there.
 #
 # In a Wine prefix of its own, made afresh: msiexec /i installs the package quietly; the
 # package's files are in the user's own programs folder; its shortcut is in its Shortcut table and
@@ -9,12 +10,15 @@
 # msiexec /x removes it, and nothing of it is left in the prefix, files or registry. Each step
 # prints what it found. The prefix's fonts play no part.
 set -eu
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 prompt="Отрасли экономики"
-[ "$#" -ge 1 ] || { echo "usage: windows_msi.sh <package.msi> [screenshot.png]" >&2; exit 2; }
-msi=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+[ "$#" -ge 1 ] || { echo "usage: windows_msi.sh <build folder> [screenshot.png]" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+msi=$(ls "$build"/leontief-*-win64.msi)
 screenshot=${2:-}
+# The Wine the build found.
+wine='' wineserver=''
+# shellcheck source=/dev/null # written by the build
+. "$build/windows-build.env"
 
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all

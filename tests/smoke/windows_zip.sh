@@ -8,17 +8,21 @@ build=$(cd "$1" && pwd)
 zip=$(ls "$build"/leontief-*-win64.zip)
 prompt="Отрасли экономики"
 
-# The build's own Wine prefix, made by tools/wine-run if the suite has not made it yet.
+# The build's own Wine prefix, made by tools/wine-run if the suite has not made it yet, and the
+# Wine the build found.
 (cd "$build" && "$here/../../tools/wine-run" cmd /c exit)
+wine='' wineserver=''
+# shellcheck source=/dev/null # written by the build
+. "$build/windows-build.env"
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
 unset WINEPATH
 
 unpacked=$(mktemp -d)
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$unpacked"' EXIT
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$zip")
 
 start=$(date +%s%N)
-/usr/lib/wine/wine64 "$unpacked"/leontief-*/leontief.exe >/dev/null 2>&1 &
+"$wine" "$unpacked"/leontief-*/leontief.exe >/dev/null 2>&1 &
 pid=$!
 tries=0
 until xwininfo -root -tree | grep -q "\"$prompt\""; do

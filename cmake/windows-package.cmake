@@ -1,0 +1,76 @@
+# The program for Windows as a user gets it, staged by the install rules: leontief.exe at the top
+# of one folder; Qt's windows platform plugin and Vista style in the folders Qt loads them from;
+# every DLL those files import that the build has (Qt's, the MinGW runtime's), found by
+# following their imports; the read-me and the licences as texts for Notepad. What Windows itself
+# provides is left out. CPack packs the stage twice: the zip a user unpacks and runs, and the
+# per-user installer (cmake/windows-msi.cmake) a student or a computer lab installs.
+
+set(qt_plugins
+    "${LEONTIEF_WINDOWS_QT}/plugins/platforms/qwindows.dll"
+    "${LEONTIEF_WINDOWS_QT}/plugins/styles/qwindowsvistastyle.dll")
+install(FILES "${LEONTIEF_WINDOWS_QT}/plugins/platforms/qwindows.dll" DESTINATION platforms)
+install(FILES "${LEONTIEF_WINDOWS_QT}/plugins/styles/qwindowsvistastyle.dll" DESTINATION styles)
+
+# The imports are read with MinGW's objdump; a DLL no folder of the build holds is Windows' own.
+install(CODE "
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${CMAKE_OBJDUMP}\")
+    file(GET_RUNTIME_DEPENDENCIES
+         EXECUTABLES \"$<TARGET_FILE:leontief>\"
+         MODULES ${qt_plugins}
+         DIRECTORIES ${LEONTIEF_WINDOWS_RUNTIME_DIRS} \"${LEONTIEF_WINDOWS_QT}/bin\"
+         RESOLVED_DEPENDENCIES_VAR libraries
+         UNRESOLVED_DEPENDENCIES_VAR windows_own)
+    file(INSTALL \${libraries} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(library IN LISTS libraries)
+            get_filename_component(name \"\${library}\" NAME)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${name}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
+")
+
+# The texts. The Qt's licence and the Debian version of its source are written into its prefix
+# when it is built (tools/windows-qt): without them there is no licence to ship.
+foreach(file IN ITEMS LGPL-3.0-only.txt debian-version)
+    if(NOT EXISTS "${LEONTIEF_WINDOWS_QT}/${file}")
+        message(FATAL_ERROR "The Windows Qt in ${LEONTIEF_WINDOWS_QT} has no ${file}: "
+                            "build it with tools/windows-qt")
+    endif()
+endforeach()
+file(STRINGS "${LEONTIEF_WINDOWS_QT}/debian-version" qt_source_version LIMIT_COUNT 1)
+set(windows_texts)
+foreach(text IN ITEMS "resources/windows-readme.txt=ПРОЧТИ.txt" "LICENSE=LICENSE.txt"
+                      "${LEONTIEF_WINDOWS_QT}/LGPL-3.0-only.txt=Qt-LGPL-3.0.txt")
+    string(REPLACE "=" ";" text "${text}")
+    list(GET text 0 input)
+    list(GET text 1 output)
+    cmake_path(ABSOLUTE_PATH input BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    set(output "${CMAKE_BINARY_DIR}/windows-texts/${output}")
+    add_custom_command(OUTPUT "${output}"
+                       COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output}
+                               -DVERSION=${PROJECT_VERSION}
+                               -DQT_SOURCE_VERSION=${qt_source_version}
+                               -P "${PROJECT_SOURCE_DIR}/cmake/windows-text.cmake"
+                       DEPENDS "${input}" "${PROJECT_SOURCE_DIR}/cmake/windows-text.cmake"
+                       COMMENT "Writing ${output} for Windows"
+                       VERBATIM)
+    list(APPEND windows_texts "${output}")
+endforeach()
+add_custom_target(windows_texts ALL DEPENDS ${windows_texts})
+install(FILES ${windows_texts} DESTINATION .)
+
+set(CPACK_PACKAGE_NAME leontief)
+set(CPACK_PACKAGE_VENDOR "Команда проекта «Модель Леонтьева»")
+set(CPACK_PACKAGE_FILE_NAME leontief-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR ZIP External)
+# The zip holds one folder of its own name.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT "${PROJECT_SOURCE_DIR}/cmake/windows-msi.cmake")
+set(CPACK_LEONTIEF_ICON "${LEONTIEF_ICON}")
+include(CPack)
