@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace app {
 
 namespace {
@@ -55,7 +58,12 @@ CountPromptDialog::CountPromptDialog(std::string_view initial, QWidget *parent)
     setWindowTitle(windows::ToQString(kCountPromptCaption));
     setModal(true);
     const DialogUnits units(fontMetrics());
-    const int textWidth = units.x(kWidth - 2 * kMargin);
+    // The prompt stays one line: the box widens for it where the font's letters are wider than
+    // its average width makes them (Cyrillic letters are, in most fonts), as a wrapped "(2-5)"
+    // would otherwise stand alone on a second line.
+    const int promptWidth = static_cast<int>(
+        std::ceil(QFontMetricsF(Prompt->font()).horizontalAdvance(Prompt->text())));
+    const int textWidth = std::max(units.x(kWidth - 2 * kMargin), promptWidth);
 
     Prompt->setWordWrap(true);
     Prompt->setFixedWidth(textWidth);

@@ -2,8 +2,9 @@
 //
 // A modal input box, centred on the screen, captioned "Отрасли экономики", with the prompt
 // "Введите, пожалуйста, количество отраслей (2-5)" word-wrapped above one edit line of at most
-// 255 characters. The line opens with the initial answer selected, so typing replaces it.
-// "OK" is the default button (Enter); "Cancel", Esc and the close box cancel.
+// 255 characters; the box is wide enough for the prompt to keep to one line. The line opens with
+// the initial answer selected, so typing replaces it. "OK" is the default button (Enter); "Cancel",
+// Esc and the close box cancel.
 //
 // The window flow asks through a CountPrompt, so tests can answer without a dialog; AskCount is
 // the real one.

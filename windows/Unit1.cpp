@@ -50,7 +50,11 @@ struct GridDesign {
 
 constexpr GridDesign kTable{6, 5, 50, 24};
 constexpr GridDesign kRowNames{1, 2, 64, 24};
-constexpr GridDesign kColumnNames{2, 1, 64, 15};
+// The column headings' row holds a whole line of their 15-pixel font (17 pixels) below the
+// cells' 2-pixel text offset, and a pixel to spare for the rounding of the glyphs at 125 % to
+// 200 %; the 15 pixels it was drawn with left the names' feet on its grid line at 100 % and
+// cut them at any larger scaling. It still fits the grid's 25 pixels.
+constexpr GridDesign kColumnNames{2, 1, 64, 20};
 
 constexpr char kFontFamily[] = "Times New Roman";
 constexpr int kWindowFontPixels = 13;

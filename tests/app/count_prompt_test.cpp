@@ -28,6 +28,16 @@ class CountPromptTest : public QObject {
         QCOMPARE(prompt.Answer->maxLength(), 255);
     }
 
+    // The question keeps to one line, "(2-5)" beside the rest, whatever the font's average
+    // letter width, and the answer line is as wide.
+    void promptIsOneLine() {
+        app::CountPromptDialog prompt("2");
+        prompt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+        QCOMPARE(prompt.Prompt->height(), prompt.Prompt->fontMetrics().height());
+        QCOMPARE(prompt.Answer->width(), prompt.Prompt->width());
+    }
+
     void answerOpensSelectedAndTypingReplacesIt() {
         app::CountPromptDialog prompt("2");
         prompt.show();

@@ -113,7 +113,7 @@ void MainWindowTest::gridsHaveTheirDesign() {
     const GridDesign grids[] = {
         {form.StringGrid1, 6, 5, 50, 24, 17, true},
         {form.StringGrid3, 1, 2, 64, 24, 15, false},
-        {form.StringGrid2, 2, 1, 64, 15, 15, false},
+        {form.StringGrid2, 2, 1, 64, 20, 15, false},
     };
     for (const GridDesign &design : grids) {
         QCOMPARE(design.grid->colCount(), design.columns);
