@@ -11,26 +11,13 @@ set(qt_plugins
 install(FILES "${LEONTIEF_WINDOWS_QT}/plugins/platforms/qwindows.dll" DESTINATION platforms)
 install(FILES "${LEONTIEF_WINDOWS_QT}/plugins/styles/qwindowsvistastyle.dll" DESTINATION styles)
 
-# The imports are read with MinGW's objdump; a DLL no folder of the build holds is Windows' own.
+# Every DLL they import that the build has, import by import (cmake/windows-dlls.cmake).
 install(CODE "
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${CMAKE_OBJDUMP}\")
-    file(GET_RUNTIME_DEPENDENCIES
-         EXECUTABLES \"$<TARGET_FILE:leontief>\"
-         MODULES ${qt_plugins}
-         DIRECTORIES ${LEONTIEF_WINDOWS_RUNTIME_DIRS} \"${LEONTIEF_WINDOWS_QT}/bin\"
-         RESOLVED_DEPENDENCIES_VAR libraries
-         UNRESOLVED_DEPENDENCIES_VAR windows_own)
-    file(INSTALL \${libraries} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
-    if(CMAKE_INSTALL_DO_STRIP)
-        foreach(library IN LISTS libraries)
-            get_filename_component(name \"\${library}\" NAME)
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
-                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${name}\"
-                            COMMAND_ERROR_IS_FATAL ANY)
-        endforeach()
-    endif()
+    set(FILES \"$<TARGET_FILE:leontief>\" ${qt_plugins})
+    set(FOLDERS ${LEONTIEF_WINDOWS_RUNTIME_DIRS} \"${LEONTIEF_WINDOWS_QT}/bin\")
+    set(OBJDUMP \"${CMAKE_OBJDUMP}\")
+    set(STRIP \"${CMAKE_STRIP}\")
+    include(\"${PROJECT_SOURCE_DIR}/cmake/windows-dlls.cmake\")
 ")
 
 # The texts. The Qt's licence and the Debian version of its source are written into its prefix
