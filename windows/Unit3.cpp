@@ -1,7 +1,7 @@
 #include "windows/Unit3.h"
 
 #include "windows/bevel.h"
-#include "windows/cell_block_text.h"
+#include "windows/clipboard_text.h"
 #include "windows/design_scale.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"

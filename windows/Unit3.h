@@ -8,7 +8,7 @@
 // and announces "OK" and its close box; nothing outside names its controls.
 #pragma once
 
-#include "windows/cell_block_text.h"
+#include "windows/clipboard_text.h"
 
 #include <QColor>
 #include <QWidget>

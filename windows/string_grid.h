@@ -30,12 +30,12 @@
 // - A grid that is not editable only moves its current cell.
 // - With its clipboard keys on, the grid copies the selected block on Ctrl+C and, when
 //   editable, pastes a block at the current cell on Ctrl+V and takes the last paste back on
-//   Ctrl+Z, by the rules in cell_block_text.h, where what a paste writes and what it refuses
+//   Ctrl+Z, by the rules in clipboard_text.h, where what a paste writes and what it refuses
 //   are told once. These keys follow the rule of the first key after GridClean too; in the
 //   open editor they are the editor's own.
 #pragma once
 
-#include "windows/cell_block_text.h"
+#include "windows/clipboard_text.h"
 
 #include <QTableView>
 
@@ -119,7 +119,7 @@ class StringGrid : public QTableView {
     // nothing is selected.
     CellTexts selectedTexts() const;
 
-    // Pastes the block at (column, row) as Ctrl+V does there (cell_block_text.h): written and
+    // Pastes the block at (column, row) as Ctrl+V does there (clipboard_text.h): written and
     // taken back by Ctrl+Z, or refused and announced by pasteRefused.
     void pasteTexts(int column, int row, const CellTexts &block);
 

@@ -1,6 +1,6 @@
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
-#include "windows/cell_block_text.h"
+#include "windows/clipboard_text.h"
 #include "windows/string_grid.h"
 
 #include <QApplication>

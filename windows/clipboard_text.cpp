@@ -1,4 +1,4 @@
-#include "windows/cell_block_text.h"
+#include "windows/clipboard_text.h"
 
 #include <optional>
 
