@@ -144,7 +144,7 @@ class TForm1 : public QMainWindow {
     // The close step: the window is being closed, by "Выход", its close box or the flow.
     void closing();
     // A paste into the table was refused and changed nothing; the message says why
-    // (clipboard_text.h).
+    // (paste_refusal.h).
     void pasteRefused(const QString &message);
 
   protected:

@@ -1,6 +1,7 @@
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/clipboard_text.h"
+#include "windows/paste_refusal.h"
 #include "windows/string_grid.h"
 
 #include <QApplication>
