@@ -11,6 +11,7 @@
 #include "windows/Unit4.h"
 #include "windows/about_box.h"
 #include "windows/qt_text.h"
+#include "windows/window_frame.h"
 
 #include <optional>
 #include <variant>
@@ -19,16 +20,9 @@ namespace app {
 
 namespace {
 
+using windows::ShowInFront;
 using windows::ToQString;
 using windows::ToUtf8;
-
-// Showing a hidden window runs its show step before it appears; a window already on screen
-// is only brought to the front.
-void ShowWindow(QWidget &window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
 
 // The rows of the final product window: each sector's name, then its final product.
 windows::CellTexts ResultRows(const QStringList &names, const std::vector<std::string> &values) {
@@ -111,7 +105,7 @@ void WindowFlow::StartUpSteps() {
         ShowErrorMessage(kInputErrorText);
     }
     namesDialog_->ShowFieldPanel();
-    ShowWindow(*namesDialog_);
+    ShowInFront(*namesDialog_);
 }
 
 void WindowFlow::NewTable() {
@@ -130,20 +124,20 @@ void WindowFlow::NewTable() {
         // Nothing is lost: the table comes back as it was.
         sectorCountText_ = previousCountText;
         mainWindow_->SetTableShown(tableWasShown);
-        ShowWindow(*mainWindow_);
+        ShowInFront(*mainWindow_);
         return;
     }
     mainWindow_->ApplyLayout(*n);
     namesDialog_->ShowFields(*n);
     mainWindow_->EmptyNewTable(*n);
-    ShowWindow(*namesDialog_);
+    ShowInFront(*namesDialog_);
 }
 
 void WindowFlow::NamesConfirmed() {
     if (const auto n = SectorCount()) {
         mainWindow_->SetSectorNames(namesDialog_->Names(*n));
     }
-    ShowWindow(*mainWindow_);
+    ShowInFront(*mainWindow_);
     // Emptied while still on screen, the fields would be read out as text being deleted.
     namesDialog_->hide();
     namesDialog_->ClearFields();
@@ -171,12 +165,12 @@ void WindowFlow::Compute() {
     }
     resultsWindow_->ShowResults(
         ResultRows(mainWindow_->SectorNames(n), std::get<std::vector<std::string>>(result)));
-    ShowWindow(*resultsWindow_);
+    ShowInFront(*resultsWindow_);
     mainWindow_->hide();
 }
 
 void WindowFlow::BackToTable() {
-    ShowWindow(*mainWindow_);
+    ShowInFront(*mainWindow_);
     resultsWindow_->hide(); // its hide step empties its grid
 }
 
@@ -184,7 +178,7 @@ void WindowFlow::MainCloseStep() { namesDialog_->close(); }
 
 void WindowFlow::NamesCloseStep() {
     mainWindow_->SetTableShown(true);
-    ShowWindow(*mainWindow_);
+    ShowInFront(*mainWindow_);
     emit finished();
 }
 
