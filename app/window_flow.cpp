@@ -24,13 +24,13 @@ using windows::ShowInFront;
 using windows::ToQString;
 using windows::ToUtf8;
 
-// The rows of the final product window: each sector's name, then its final product.
-windows::CellTexts ResultRows(const QStringList &names, const std::vector<std::string> &values) {
-    windows::CellTexts rows;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        rows.append({names.value(static_cast<qsizetype>(i)), ToQString(values[i])});
+QList<windows::SectorResult> SectorResults(const QStringList &names,
+                                           const std::vector<std::string> &finalProducts) {
+    QList<windows::SectorResult> results;
+    for (std::size_t i = 0; i < finalProducts.size(); ++i) {
+        results.append({names.value(static_cast<qsizetype>(i)), ToQString(finalProducts[i])});
     }
-    return rows;
+    return results;
 }
 
 } // namespace
@@ -164,7 +164,7 @@ void WindowFlow::Compute() {
         return;
     }
     resultsWindow_->ShowResults(
-        ResultRows(mainWindow_->SectorNames(n), std::get<std::vector<std::string>>(result)));
+        SectorResults(mainWindow_->SectorNames(n), std::get<std::vector<std::string>>(result)));
     ShowInFront(*resultsWindow_);
     mainWindow_->hide();
 }
