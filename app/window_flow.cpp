@@ -83,26 +83,36 @@ CountAnswer WindowFlow::AskSectorCount() {
     return answer;
 }
 
-std::optional<int> WindowFlow::SectorCount() const {
+std::optional<int> WindowFlow::ReadCount(std::string_view text, CountReport report) {
     try {
-        return model::AcceptCount(true, sectorCountText_);
-    } catch (const model::EConvertError &) {
-        return std::nullopt; // the main window's show step reports it
+        return model::IntegerFromText(text);
+    } catch (const model::EConvertError &error) {
+        switch (report) {
+        case CountReport::InputError:
+            ShowErrorMessage(kInputErrorText);
+            break;
+        case CountReport::ConversionMessage:
+            ShowDefaultError(error.message());
+            break;
+        case CountReport::ShowStepReports:
+            break;
+        case CountReport::StepFails:
+            throw;
+        }
+        return std::nullopt;
     }
 }
 
 void WindowFlow::StartUpSteps() {
     resultsWindow_->ApplyRunTimeColours();
     namesDialog_->ApplyRunTimeColours();
-    try {
-        mainWindow_->SetTableShown(false);
-        const CountAnswer answer = AskSectorCount();
-        if (const auto n = model::AcceptCount(answer.confirmed, answer.text)) {
-            mainWindow_->ApplyLayout(*n);
-            namesDialog_->ShowFields(*n);
-        }
-    } catch (const model::EConvertError &) {
-        ShowErrorMessage(kInputErrorText);
+    mainWindow_->SetTableShown(false);
+    const CountAnswer answer = AskSectorCount();
+    if (const auto n =
+            answer.confirmed ? ReadCount(answer.text, CountReport::InputError) : std::nullopt;
+        n && model::IsSectorCount(*n)) {
+        mainWindow_->ApplyLayout(*n);
+        namesDialog_->ShowFields(*n);
     }
     namesDialog_->ShowFieldPanel();
     ShowInFront(*namesDialog_);
@@ -114,13 +124,9 @@ void WindowFlow::NewTable() {
     mainWindow_->hide();
     mainWindow_->SetTableShown(false);
     const CountAnswer answer = AskSectorCount();
-    std::optional<int> n;
-    try {
-        n = model::AcceptCount(answer.confirmed, answer.text);
-    } catch (const model::EConvertError &error) {
-        ShowDefaultError(error.message());
-    }
-    if (!n) {
+    const auto n =
+        answer.confirmed ? ReadCount(answer.text, CountReport::ConversionMessage) : std::nullopt;
+    if (!n || !model::IsSectorCount(*n)) {
         // Nothing is lost: the table comes back as it was.
         sectorCountText_ = previousCountText;
         mainWindow_->SetTableShown(tableWasShown);
@@ -129,12 +135,13 @@ void WindowFlow::NewTable() {
     }
     mainWindow_->ApplyLayout(*n);
     namesDialog_->ShowFields(*n);
-    mainWindow_->EmptyNewTable(*n);
+    mainWindow_->EmptyNewTable();
     ShowInFront(*namesDialog_);
 }
 
 void WindowFlow::NamesConfirmed() {
-    if (const auto n = SectorCount()) {
+    if (const auto n = ReadCount(sectorCountText_, CountReport::ShowStepReports);
+        n && model::IsSectorCount(*n)) {
         mainWindow_->SetSectorNames(namesDialog_->Names(*n));
     }
     ShowInFront(*mainWindow_);
@@ -144,14 +151,13 @@ void WindowFlow::NamesConfirmed() {
 }
 
 void WindowFlow::MainShowStep() {
-    // A sector count text that is no integer fails here, into the default error box, and the
-    // table panel keeps its state.
-    model::IntegerFromText(sectorCountText_);
+    ReadCount(sectorCountText_, CountReport::StepFails);
     mainWindow_->SetTableShown(true);
 }
 
 void WindowFlow::Compute() {
-    const int n = model::IntegerFromText(sectorCountText_);
+    // A count outside 2 .. 5 goes to the computation, which refuses it.
+    const int n = ReadCount(sectorCountText_, CountReport::StepFails).value();
     const windows::TForm1 &table = *mainWindow_;
     const auto result = model::ComputeFinalProduct(
         n, [&table](int column, int row) { return ToUtf8(table.TableCell(column, row)); },
@@ -164,7 +170,7 @@ void WindowFlow::Compute() {
         return;
     }
     resultsWindow_->ShowResults(
-        SectorResults(mainWindow_->SectorNames(n), std::get<std::vector<std::string>>(result)));
+        SectorResults(mainWindow_->SectorNames(), std::get<std::vector<std::string>>(result)));
     ShowInFront(*resultsWindow_);
     mainWindow_->hide();
 }

@@ -1,5 +1,6 @@
 #include "windows/Unit2.h"
 
+#include "model/sector_count.h"
 #include "windows/accessible_factory.h"
 #include "windows/bevel.h"
 #include "windows/bevel_panel.h"
@@ -28,6 +29,8 @@ constexpr QRect kBevel1{10, 10, 488, 64};
 constexpr QRect kLabel1{41, 31, 416, 32};
 constexpr QRect kPanel1{10, 83, 488, 156};
 // Edit1 … Edit5 inside Panel1: two rows of two, the fifth centred under them.
+static_assert(TForm2::kMaxFields == model::kMaxSectors,
+              "a field for each sector of the largest table");
 constexpr std::array<QRect, TForm2::kMaxFields> kEdits{{
     {31, 10, 157, 25},
     {290, 10, 156, 25},

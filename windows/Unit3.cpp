@@ -1,5 +1,6 @@
 #include "windows/Unit3.h"
 
+#include "model/sector_count.h"
 #include "windows/bevel.h"
 #include "windows/clipboard_text.h"
 #include "windows/design_scale.h"
@@ -37,6 +38,7 @@ constexpr int kNameColumn = 0;
 constexpr int kFinalProductColumn = 1;
 constexpr int kColumns = 2;
 constexpr int kRows = 5;
+static_assert(kRows == model::kMaxSectors, "a row for each sector of the largest table");
 constexpr int kColumnWidth = 64;
 constexpr int kRowHeight = 24;
 
