@@ -15,8 +15,7 @@ namespace windows {
 
 // Makes Interface, built from a Widget *, the accessible interface of every widget whose class
 // is Widget itself; calls after the first do nothing.
-template <typename Widget, typename Interface>
-void InstallAccessibleInterface() {
+template <typename Widget, typename Interface> void InstallAccessibleInterface() {
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(
             [](const QString &className, QObject *object) -> QAccessibleInterface * {
@@ -30,8 +29,7 @@ void InstallAccessibleInterface() {
 }
 
 // A widget known to assistive technology by its role alone.
-template <QAccessible::Role kRole>
-class AccessibleWithRole : public QAccessibleWidget {
+template <QAccessible::Role kRole> class AccessibleWithRole : public QAccessibleWidget {
   public:
     explicit AccessibleWithRole(QWidget *widget) : QAccessibleWidget(widget, kRole) {}
 };
