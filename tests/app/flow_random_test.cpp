@@ -1,15 +1,19 @@
-// A bounded random walk through the whole program: a number of random clicks, keys, texts and
-// prompt answers from a seed (FLOW_RANDOM_EVENTS and FLOW_RANDOM_SEED, 2000 events from a fixed
-// seed unless they are set; the seed is printed so a failure can be replayed); each exit
-// starts a new run. After every event: no failure escaped, the only error boxes are the
-// program's own, a working window is on screen until an exit command ends the run, the cells
-// of the main table changed only through editing, a paste (exactly the cells of the block
-// written out beside its text, or none at all and the error box with the reason when the block
-// is ragged or does not fit from the current cell), Ctrl+Z right after a paste (exactly back,
-// a refused paste being no paste) or an accepted new table, the headings only
-// through the names dialog, every row of the final product window holds a result beside its
-// name for the sectors of the table and nothing below them (nothing at all while hidden), and
-// a box opened over an open cell editor leaves it open with its text and caret.
+// A bounded random walk through the whole program: random clicks, keys, texts and prompt
+// answers from a seed. FLOW_RANDOM_EVENTS and FLOW_RANDOM_SEED set the length and the seed
+// (2000 events from a fixed seed unless they are set); the seed is printed, so a failure can
+// be replayed. Each exit starts a new run.
+//
+// After every event the walk checks that
+// - no failure escaped, and the only error boxes are the program's own;
+// - a working window is on screen until an exit command ends the run;
+// - the main table's cells changed only through editing, a paste or Ctrl+Z: a paste writes
+//   exactly the block written out beside its text, or nothing and brings the error box when the
+//   block is ragged or does not fit from the current cell; Ctrl+Z right after a paste or an
+//   accepted new table puts the cells exactly back, a refused paste being no paste;
+// - the headings changed only through the names dialog;
+// - every row of the final product window holds a result beside its name for the sectors of
+//   the table and nothing below them, and nothing at all while it is hidden;
+// - a box opened over an open cell editor leaves it open with its text and caret.
 #include "flow_run.h"
 
 #include "model/sector_count.h"
