@@ -10,7 +10,7 @@
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf \
 	libgtest-dev libgmock-dev libbenchmark-dev valgrind \
-	clang-format fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
+	clang-format shellcheck fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
 	dpkg-dev man-db python3-debian lintian
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
@@ -108,12 +108,16 @@ bench-startup:
 	bench/startup.sh build-release
 
 # Every C++ file of the project, formatted by the root .clang-format; format-check changes
-# nothing and fails on the first difference.
+# nothing and fails on the first difference, and fails too on anything shellcheck finds in the
+# shell scripts of tools/.
+TOOL_SCRIPTS = $(shell git ls-files tools | xargs grep -l '^\#!/bin/sh')
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-format-check:
+format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	shellcheck $(TOOL_SCRIPTS)
 
 clean:
 	rm -rf build build-release build-sanitize build-fuzz build-windows-model build-windows

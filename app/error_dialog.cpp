@@ -1,9 +1,8 @@
 #include "app/error_dialog.h"
 
+#include "windows/accessible_factory.h"
 #include "windows/window_frame.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -25,15 +24,11 @@ constexpr int kMargin = 16;
 constexpr int kSpacing = 12;
 constexpr int kButtonWidth = 75;
 
-QAccessibleInterface *ErrorDialogAccessibleFactory(const QString &className, QObject *object);
+class WrappedText;
 
-// Installed before the first box or message is built.
-void InstallAccessibleFactory() {
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(&ErrorDialogAccessibleFactory);
-        return true;
-    }();
-}
+// The box is an alert to assistive technology, and its message a static text; both are
+// installed before the first box or message is built.
+void InstallAccessibleInterfaces();
 
 // A message laid out once, wrapped within a given width: at word boundaries, and inside a
 // word only when the word alone is wider than the line.
@@ -42,8 +37,7 @@ class WrappedText : public QWidget {
 
   public:
     WrappedText(const QString &text, int wrapWidth, QWidget *parent) : QWidget(parent) {
-        // Naming the widget may already build its accessible interface, which is then kept.
-        InstallAccessibleFactory();
+        InstallAccessibleInterfaces();
         setAccessibleName(text);
         QString lines = text;
         lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -82,14 +76,11 @@ class WrappedText : public QWidget {
 
 // The box as an alert and its message as static text; a label would wrap the message
 // differently, so the painted text gets a label's role instead.
-QAccessibleInterface *ErrorDialogAccessibleFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String(ErrorDialog::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
-    }
-    if (className == QLatin1String(WrappedText::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
-    }
-    return nullptr;
+void InstallAccessibleInterfaces() {
+    windows::InstallAccessibleInterface<ErrorDialog,
+                                        windows::AccessibleWithRole<QAccessible::AlertMessage>>();
+    windows::InstallAccessibleInterface<WrappedText,
+                                        windows::AccessibleWithRole<QAccessible::StaticText>>();
 }
 
 int HalfScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width() / 2; }

@@ -20,6 +20,7 @@ int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
     // The title names the program's task-bar entry; it is not set as the display name, which
     // Qt would append to every window's own caption.
     application.setApplicationName(windows::ToQString(windows::kApplicationTitle));
+    // Every window takes the application's icon; none sets its own.
     application.setWindowIcon(windows::AppIcon());
     // Lets the desktop match the windows to the installed menu entry and its icon.
     application.setDesktopFileName(QStringLiteral("org.example.leontief"));

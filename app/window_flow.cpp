@@ -11,6 +11,7 @@
 #include "windows/Unit4.h"
 #include "windows/about_box.h"
 #include "windows/qt_text.h"
+#include "windows/window_frame.h"
 
 #include <optional>
 #include <variant>
@@ -19,24 +20,17 @@ namespace app {
 
 namespace {
 
+using windows::ShowInFront;
 using windows::ToQString;
 using windows::ToUtf8;
 
-// Showing a hidden window runs its show step before it appears; a window already on screen
-// is only brought to the front.
-void ShowWindow(QWidget &window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-// The rows of the final product window: each sector's name, then its final product.
-windows::CellTexts ResultRows(const QStringList &names, const std::vector<std::string> &values) {
-    windows::CellTexts rows;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        rows.append({names.value(static_cast<qsizetype>(i)), ToQString(values[i])});
+QList<windows::SectorResult> SectorResults(const QStringList &names,
+                                           const std::vector<std::string> &finalProducts) {
+    QList<windows::SectorResult> results;
+    for (std::size_t i = 0; i < finalProducts.size(); ++i) {
+        results.append({names.value(static_cast<qsizetype>(i)), ToQString(finalProducts[i])});
     }
-    return rows;
+    return results;
 }
 
 } // namespace
@@ -89,29 +83,39 @@ CountAnswer WindowFlow::AskSectorCount() {
     return answer;
 }
 
-std::optional<int> WindowFlow::SectorCount() const {
+std::optional<int> WindowFlow::ReadCount(std::string_view text, CountReport report) {
     try {
-        return model::AcceptCount(true, sectorCountText_);
-    } catch (const model::EConvertError &) {
-        return std::nullopt; // the main window's show step reports it
+        return model::IntegerFromText(text);
+    } catch (const model::EConvertError &error) {
+        switch (report) {
+        case CountReport::InputError:
+            ShowErrorMessage(kInputErrorText);
+            break;
+        case CountReport::ConversionMessage:
+            ShowDefaultError(error.message());
+            break;
+        case CountReport::ShowStepReports:
+            break;
+        case CountReport::StepFails:
+            throw;
+        }
+        return std::nullopt;
     }
 }
 
 void WindowFlow::StartUpSteps() {
     resultsWindow_->ApplyRunTimeColours();
     namesDialog_->ApplyRunTimeColours();
-    try {
-        mainWindow_->SetTableShown(false);
-        const CountAnswer answer = AskSectorCount();
-        if (const auto n = model::AcceptCount(answer.confirmed, answer.text)) {
-            mainWindow_->ApplyLayout(*n);
-            namesDialog_->ShowFields(*n);
-        }
-    } catch (const model::EConvertError &) {
-        ShowErrorMessage(kInputErrorText);
+    mainWindow_->SetTableShown(false);
+    const CountAnswer answer = AskSectorCount();
+    if (const auto n =
+            answer.confirmed ? ReadCount(answer.text, CountReport::InputError) : std::nullopt;
+        n && model::IsSectorCount(*n)) {
+        mainWindow_->ApplyLayout(*n);
+        namesDialog_->ShowFields(*n);
     }
     namesDialog_->ShowFieldPanel();
-    ShowWindow(*namesDialog_);
+    ShowInFront(*namesDialog_);
 }
 
 void WindowFlow::NewTable() {
@@ -120,44 +124,40 @@ void WindowFlow::NewTable() {
     mainWindow_->hide();
     mainWindow_->SetTableShown(false);
     const CountAnswer answer = AskSectorCount();
-    std::optional<int> n;
-    try {
-        n = model::AcceptCount(answer.confirmed, answer.text);
-    } catch (const model::EConvertError &error) {
-        ShowDefaultError(error.message());
-    }
-    if (!n) {
+    const auto n =
+        answer.confirmed ? ReadCount(answer.text, CountReport::ConversionMessage) : std::nullopt;
+    if (!n || !model::IsSectorCount(*n)) {
         // Nothing is lost: the table comes back as it was.
         sectorCountText_ = previousCountText;
         mainWindow_->SetTableShown(tableWasShown);
-        ShowWindow(*mainWindow_);
+        ShowInFront(*mainWindow_);
         return;
     }
     mainWindow_->ApplyLayout(*n);
     namesDialog_->ShowFields(*n);
-    mainWindow_->EmptyNewTable(*n);
-    ShowWindow(*namesDialog_);
+    mainWindow_->EmptyNewTable();
+    ShowInFront(*namesDialog_);
 }
 
 void WindowFlow::NamesConfirmed() {
-    if (const auto n = SectorCount()) {
+    if (const auto n = ReadCount(sectorCountText_, CountReport::ShowStepReports);
+        n && model::IsSectorCount(*n)) {
         mainWindow_->SetSectorNames(namesDialog_->Names(*n));
     }
-    ShowWindow(*mainWindow_);
+    ShowInFront(*mainWindow_);
     // Emptied while still on screen, the fields would be read out as text being deleted.
     namesDialog_->hide();
     namesDialog_->ClearFields();
 }
 
 void WindowFlow::MainShowStep() {
-    // A sector count text that is no integer fails here, into the default error box, and the
-    // table panel keeps its state.
-    model::IntegerFromText(sectorCountText_);
+    ReadCount(sectorCountText_, CountReport::StepFails);
     mainWindow_->SetTableShown(true);
 }
 
 void WindowFlow::Compute() {
-    const int n = model::IntegerFromText(sectorCountText_);
+    // A count outside 2 .. 5 goes to the computation, which refuses it.
+    const int n = ReadCount(sectorCountText_, CountReport::StepFails).value();
     const windows::TForm1 &table = *mainWindow_;
     const auto result = model::ComputeFinalProduct(
         n, [&table](int column, int row) { return ToUtf8(table.TableCell(column, row)); },
@@ -170,13 +170,13 @@ void WindowFlow::Compute() {
         return;
     }
     resultsWindow_->ShowResults(
-        ResultRows(mainWindow_->SectorNames(n), std::get<std::vector<std::string>>(result)));
-    ShowWindow(*resultsWindow_);
+        SectorResults(mainWindow_->SectorNames(), std::get<std::vector<std::string>>(result)));
+    ShowInFront(*resultsWindow_);
     mainWindow_->hide();
 }
 
 void WindowFlow::BackToTable() {
-    ShowWindow(*mainWindow_);
+    ShowInFront(*mainWindow_);
     resultsWindow_->hide(); // its hide step empties its grid
 }
 
@@ -184,7 +184,7 @@ void WindowFlow::MainCloseStep() { namesDialog_->close(); }
 
 void WindowFlow::NamesCloseStep() {
     mainWindow_->SetTableShown(true);
-    ShowWindow(*mainWindow_);
+    ShowInFront(*mainWindow_);
     emit finished();
 }
 

@@ -15,12 +15,12 @@
 //   takes them from there;
 // - a refused or failed new-table prompt puts the sector count text back and brings the main
 //   window back as it was, its table panel shown or hidden as before;
-// - an answer confirmed with OK that is no integer is reported in one of two ways: at start-up
-//   the error message box shows "Ошибка ввода" and the names dialog opens all the same; for a
-//   new table the default error box shows the conversion message ("'x' is not a valid integer
-//   value.") before the main window comes back;
 // - the final product window's close box acts as its "OK";
-// - a count outside 2 .. 5 copies no name and computes nothing.
+// - a count outside 2 .. 5 lays out nothing and copies no name, and "Расчет" reports it as the
+//   computation's own input error.
+//
+// Every step reads the sector count text through ReadCount, which gives the report the step
+// names (CountReport) for a text that is no integer.
 #pragma once
 
 #include "app/count_prompt.h"
@@ -90,9 +90,23 @@ class WindowFlow : public QObject {
     // The answer of the count prompt opened with "2"; the sector count text keeps an answer
     // confirmed with OK.
     CountAnswer AskSectorCount();
-    // The sector count n the sector count text gives, nothing when it is no integer or lies
-    // outside 2 .. 5.
-    std::optional<int> SectorCount() const;
+
+    // What a step reports of a sector count text that is no integer.
+    enum class CountReport {
+        // Start-up: the error message box shows "Ошибка ввода", and the names dialog opens all
+        // the same.
+        InputError,
+        // A new table: the default error box shows the conversion message ("'x' is not a
+        // valid integer value."), and the main window comes back as it was.
+        ConversionMessage,
+        // Names confirmed: nothing; the main window's show step that follows reports it.
+        ShowStepReports,
+        // The main window's show step and "Расчет": the step fails into the default error box
+        // with the conversion message; the table panel keeps its state.
+        StepFails,
+    };
+    // The integer the count text gives; nothing, after the step's report, when it is none.
+    static std::optional<int> ReadCount(std::string_view text, CountReport report);
     // Connects a window's command to a step run through the guard.
     template <typename Sender, typename Signal>
     void ConnectStep(Sender *sender, Signal signal, void (WindowFlow::*step)());

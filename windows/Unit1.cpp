@@ -48,6 +48,8 @@ struct GridDesign {
     int rowHeight;
 };
 
+// The design's table has the largest shape; its headings show two sectors, which are the
+// window's sector count until the first layout.
 constexpr GridDesign kTable{6, 5, 50, 24};
 constexpr GridDesign kRowNames{1, 2, 64, 24};
 // The column headings' row holds a whole line of their 15-pixel font (17 pixels) below the
@@ -55,6 +57,11 @@ constexpr GridDesign kRowNames{1, 2, 64, 24};
 // 200 %; the 15 pixels it was drawn with left the names' feet on its grid line at 100 % and
 // cut them at any larger scaling. It still fits the grid's 25 pixels.
 constexpr GridDesign kColumnNames{2, 1, 64, 20};
+static_assert(kTable.columns == model::ShapeFor(model::kMaxSectors).columns &&
+                  kTable.rows == model::ShapeFor(model::kMaxSectors).rows,
+              "the design's table has the largest shape");
+static_assert(kRowNames.rows == kColumnNames.columns && model::IsSectorCount(kColumnNames.columns),
+              "the design's headings show one count of sectors");
 
 constexpr char kFontFamily[] = "Times New Roman";
 constexpr int kWindowFontPixels = 13;
@@ -79,11 +86,6 @@ constexpr char kCellColumn[] = "столбец: %1";
 constexpr char kCellsJoin[] = ", ";
 constexpr char kGrossOutputColumn[] = "Валовый продукт";
 constexpr char kUnnamedSector[] = "отрасль %1";
-
-// A sector's name as its heading shows it; a sector left without one is called by its number.
-QString SectorName(const QString &heading, int index) {
-    return heading.isEmpty() ? ToQString(kUnnamedSector).arg(index + 1) : heading;
-}
 
 QFont DesignFont(int pixels, bool bold = false) {
     return PixelFont(ToQString(kFontFamily), pixels, bold);
@@ -110,7 +112,7 @@ TForm1::TForm1(QWidget *parent)
       StaticText3(new FramedCaption(ToQString("Потребление Aij"), Panel1)),
       StaticText4(new FramedCaption(ToQString("Валовый продукт Xi"), Panel1)),
       Panel2(new PanelButton(ToQString("Расчет"), Panel1)),
-      Panel3(new PanelButton(ToQString("Выход"), Panel1)) {
+      Panel3(new PanelButton(ToQString("Выход"), Panel1)), sectorCount_(kColumnNames.columns) {
     setWindowTitle(ToQString(kApplicationTitle));
     setFont(DesignFont(kWindowFontPixels));
     // The menu keeps the desktop's menu font, as menus do, rather than the window's.
@@ -220,10 +222,11 @@ void TForm1::ApplyLayout(int n) {
     StringGrid1->resize(layout.stringGrid1Width, StringGrid1->height());
     StringGrid1->setColCount(layout.stringGrid1ColCount);
     StringGrid1->setRowCount(layout.stringGrid1RowCount);
+    sectorCount_ = n;
 }
 
-void TForm1::EmptyNewTable(int n) {
-    const model::TableShape table = model::ShapeFor(n);
+void TForm1::EmptyNewTable() {
+    const model::TableShape table = model::ShapeFor(sectorCount_);
     for (int column = 0; column < table.columns; ++column) {
         for (int row = 0; row < table.rows; ++row) {
             StringGrid1->setCell(column, row, QString());
@@ -231,9 +234,9 @@ void TForm1::EmptyNewTable(int n) {
     }
 }
 
-QStringList TForm1::SectorNames(int n) const {
+QStringList TForm1::SectorNames() const {
     QStringList names;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < sectorCount_; ++i)
         names << StringGrid3->cell(0, i);
     return names;
 }
@@ -346,17 +349,21 @@ void TForm1::MenuKeyPress() {
 }
 
 // The headings are read at the time of asking, so the names of the rows and columns, and the
-// cell descriptions, follow the sector names and the layout. The column headings count the
-// sectors, and so the shape of the table.
+// cell descriptions, follow the sector names and the layout.
+QString TForm1::SectorName(int sector) const {
+    const QString heading = StringGrid3->cell(0, sector);
+    return heading.isEmpty() ? ToQString(kUnnamedSector).arg(sector + 1) : heading;
+}
+
 QString TForm1::RowName(int row) const {
-    const model::TableShape table = model::ShapeFor(StringGrid2->colCount());
-    return row < table.rows ? SectorName(StringGrid3->cell(0, row), row) : QString();
+    const model::TableShape table = model::ShapeFor(sectorCount_);
+    return row < table.rows ? SectorName(row) : QString();
 }
 
 QString TForm1::ColumnName(int column) const {
-    const model::TableShape table = model::ShapeFor(StringGrid2->colCount());
+    const model::TableShape table = model::ShapeFor(sectorCount_);
     if (column < table.grossOutputColumn) {
-        return SectorName(StringGrid2->cell(column, 0), column);
+        return SectorName(column);
     }
     return column == table.grossOutputColumn ? ToQString(kGrossOutputColumn) : QString();
 }

@@ -85,16 +85,22 @@ class TForm1 : public QMainWindow {
   public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // Applies LayoutFor(n), for a table of n sectors (2 … 5).
+    // Applies LayoutFor(n), for a table of n sectors (2 … 5): from here on the window's
+    // sector count is n.
     void ApplyLayout(int n);
 
-    // Empties the table's cells for n sectors, column by column.
-    void EmptyNewTable(int n);
+    // The window's sector count: the last layout's, or the two sectors the design's headings
+    // show before the first.
+    int SectorCount() const { return sectorCount_; }
 
-    // The names of the first n sectors as the row headings show them.
-    QStringList SectorNames(int n) const;
+    // Empties the table's cells for the window's sector count, column by column.
+    void EmptyNewTable();
 
-    // Puts each name into its sector's row heading and then its column heading, in turn.
+    // The names of the window's sectors as their headings show them.
+    QStringList SectorNames() const;
+
+    // Puts each name into its sector's row heading and then its column heading, in turn. The
+    // two headings always hold the same names; they are read back from the row headings.
     void SetSectorNames(const QStringList &names);
 
     // Whether the table panel, with every control of the window, is on screen. Each time it
@@ -144,7 +150,7 @@ class TForm1 : public QMainWindow {
     // The close step: the window is being closed, by "Выход", its close box or the flow.
     void closing();
     // A paste into the table was refused and changed nothing; the message says why
-    // (cell_block_text.h).
+    // (paste_refusal.h).
     void pasteRefused(const QString &message);
 
   protected:
@@ -171,11 +177,15 @@ class TForm1 : public QMainWindow {
     // F10: the menu bar entered as with the Alt key, its first menu open and the menu's first
     // item highlighted.
     void MenuKeyPress();
+    // A sector's name as its row heading shows it, or its number when it has none.
+    QString SectorName(int sector) const;
     // What a reader calls the table's row: its sector; empty beyond the row headings.
     QString RowName(int row) const;
     // What a reader calls the table's column: its sector, or the gross output after the
     // coefficient columns; empty beyond them.
     QString ColumnName(int column) const;
+
+    int sectorCount_;
 };
 
 } // namespace windows

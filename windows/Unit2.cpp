@@ -1,6 +1,7 @@
 #include "windows/Unit2.h"
 
-#include "windows/app_icon.h"
+#include "model/sector_count.h"
+#include "windows/accessible_factory.h"
 #include "windows/bevel.h"
 #include "windows/bevel_panel.h"
 #include "windows/design_scale.h"
@@ -8,8 +9,6 @@
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +29,8 @@ constexpr QRect kBevel1{10, 10, 488, 64};
 constexpr QRect kLabel1{41, 31, 416, 32};
 constexpr QRect kPanel1{10, 83, 488, 156};
 // Edit1 … Edit5 inside Panel1: two rows of two, the fifth centred under them.
+static_assert(TForm2::kMaxFields == model::kMaxSectors,
+              "a field for each sector of the largest table");
 constexpr std::array<QRect, TForm2::kMaxFields> kEdits{{
     {31, 10, 157, 25},
     {290, 10, 156, 25},
@@ -71,24 +72,6 @@ QIcon CheckMarkIcon(int size) {
     return icon;
 }
 
-// The window is a dialog to assistive technology, which otherwise meets it as a bare window
-// and does not announce it as one when it comes up.
-QAccessibleInterface *NamesDialogAccessibleFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String(TForm2::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
-    }
-    return nullptr;
-}
-
-// Installed before the first dialog is given a name or a description, either of which may
-// build its accessible interface, which is then kept.
-void InstallAccessibleFactory() {
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(&NamesDialogAccessibleFactory);
-        return true;
-    }();
-}
-
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -98,9 +81,10 @@ TForm2::TForm2(QWidget *parent)
       Edit4(new QLineEdit(Panel1)), Edit5(new QLineEdit(Panel1)),
       BitBtn1(new QPushButton(QStringLiteral("OK"), this)), fields_{Edit1, Edit2, Edit3, Edit4,
                                                                     Edit5} {
-    InstallAccessibleFactory();
+    // A dialog to assistive technology, which otherwise meets it as a bare window and does not
+    // announce it as one when it comes up.
+    InstallAccessibleInterface<TForm2, AccessibleWithRole<QAccessible::Dialog>>();
     setWindowTitle(ToQString(kCaption));
-    setWindowIcon(AppIcon());
     setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
     setAutoFillBackground(true);
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);

@@ -49,7 +49,7 @@ class TForm2 : public QWidget {
     void ClearFields();
 
     // The names of the first n sectors (n at most 5): the texts of Edit1 … Edit<n> exactly as
-    // typed, empty ones included.
+    // typed, empty ones included, whether they are shown or not.
     QStringList Names(int n) const;
 
     Bevel *const Bevel1;

@@ -1,7 +1,8 @@
 #include "windows/Unit3.h"
 
+#include "model/sector_count.h"
 #include "windows/bevel.h"
-#include "windows/cell_block_text.h"
+#include "windows/clipboard_text.h"
 #include "windows/design_scale.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
@@ -31,9 +32,13 @@ constexpr QRect kStringGrid1{145, 83, 177, 177};
 constexpr QRect kPanel3{329, 269, 125, 43};
 } // namespace geometry
 
-// The grid: a name column and a result column, five rows whatever the count.
+// The grid: a name column and a final product column, a row for each sector the largest table
+// has, whatever the count.
+constexpr int kNameColumn = 0;
+constexpr int kFinalProductColumn = 1;
 constexpr int kColumns = 2;
 constexpr int kRows = 5;
+static_assert(kRows == model::kMaxSectors, "a row for each sector of the largest table");
 constexpr int kColumnWidth = 64;
 constexpr int kRowHeight = 24;
 
@@ -95,13 +100,15 @@ void TForm3::ApplyRunTimeColours() {
     Panel3->setColor(kButtonColour);
 }
 
-void TForm3::ShowResults(const CellTexts &rows) {
+void TForm3::ShowResults(const QList<SectorResult> &results) {
     for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            StringGrid1->setCell(column, row, rows.value(row).value(column));
-        }
+        const SectorResult result = results.value(row);
+        StringGrid1->setCell(kNameColumn, row, result.name);
+        StringGrid1->setCell(kFinalProductColumn, row, result.finalProduct);
     }
 }
+
+void TForm3::ClearResults() { ShowResults({}); }
 
 // The grid passes on the keys it has no use for, Ctrl+C, Enter and Esc among them. A held key
 // presses "OK" once: its repeats would reach the window that comes back.
@@ -137,7 +144,7 @@ void TForm3::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-void TForm3::FormHide() { ShowResults({}); }
+void TForm3::FormHide() { ClearResults(); }
 
 void TForm3::CopyResults() {
     CellTexts rows;

@@ -8,9 +8,9 @@
 // and announces "OK" and its close box; nothing outside names its controls.
 #pragma once
 
-#include "windows/cell_block_text.h"
-
 #include <QColor>
+#include <QList>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -20,6 +20,12 @@ namespace windows {
 class Bevel;
 class PanelButton;
 class StringGrid;
+
+// One sector's line of the results.
+struct SectorResult {
+    QString name;
+    QString finalProduct;
+};
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -35,13 +41,15 @@ class TForm3 : public QWidget {
     // The colours set at start-up: the window background, and the button colour of "OK".
     void ApplyRunTimeColours();
 
-    // Fills the grid with the rows given, one per sector, each its name and then its final
-    // product; the rows below the last sector, and cells a row does not give, are left empty.
-    void ShowResults(const CellTexts &rows);
+    // Shows each sector's name and final product, a row per sector, in their order; the rows
+    // below the last sector are left empty.
+    void ShowResults(const QList<SectorResult> &results);
+
+    // Empties the grid.
+    void ClearResults();
 
     Bevel *const Bevel1;
     QLabel *const Label1;
-    // Column 0: the sector names; column 1: their final products; one row per sector.
     StringGrid *const StringGrid1;
     PanelButton *const Panel3;
 

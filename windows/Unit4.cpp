@@ -1,6 +1,5 @@
 #include "windows/Unit4.h"
 
-#include "windows/app_icon.h"
 #include "windows/design_scale.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
@@ -44,7 +43,6 @@ QString HelpText() {
 TForm4::TForm4(QWidget *parent)
     : QWidget(parent, FixedWindowFlags()), RichEdit1(new QPlainTextEdit(this)) {
     setWindowTitle(ToQString(kCaption));
-    setWindowIcon(AppIcon());
     setFont(SansPixelFont(kFontPixels));
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
@@ -63,9 +61,7 @@ TForm4::TForm4(QWidget *parent)
 }
 
 void TForm4::ShowHelp() {
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
     RichEdit1->setFocus(Qt::OtherFocusReason);
 }
 

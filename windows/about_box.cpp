@@ -31,7 +31,6 @@ AboutBox::AboutBox(QWidget *owner)
       applicationLabel_(new QLabel(ToQString(kApplicationTitle), this)),
       additionalLabel_(new QLabel(AboutAdditionalText(), this)), okButton_(nullptr) {
     setWindowTitle(ToQString(kTitle));
-    setWindowIcon(AppIcon());
     setWindowModality(Qt::WindowModal);
     iconLabel_->setPixmap(AppIcon().pixmap(kIconSize, kIconSize));
     iconLabel_->setAlignment(Qt::AlignTop);

@@ -40,10 +40,6 @@ class DesignScale {
 
     static DesignScale ForFont(const QFont &windowFont, int recordedHeight);
 
-    int measured() const { return measured_; }
-
-    int recorded() const { return recorded_; }
-
     // value * measured / recorded, rounded to the nearest pixel, halves away from zero.
     int operator()(int value) const;
 

@@ -1,6 +1,10 @@
 // The cell store behind a StringGrid: texts kept by (column, row) whatever the column and row
-// counts, shown to the grid's view as a table of the cells inside the counts. It can take back
-// the last block of texts written as one step, until any other change comes.
+// counts, shown to the grid's view as a table of the cells inside the counts.
+//
+// It takes back the last block of texts written as one step (a paste, Ctrl+Z): every cell the
+// block wrote gets back the text it had. There is one level only: a change of any cell's text
+// (typed or set), a new block or a change of the counts forgets the block, so a second take
+// back does nothing.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -44,18 +48,14 @@ class GridCells : public QAbstractTableModel {
     // Any cell, inside the counts or not; one never set is empty.
     QString text(int column, int row) const;
 
-    // A text that differs from the cell's forgets the block that takeBackBlock() would undo.
     void setText(int column, int row, const QString &text);
 
-    // Writes the texts as one step that takeBackBlock() undoes, in place of any earlier one.
+    // Writes the texts as one step, the block that takeBackBlock() takes back.
     void setBlock(const std::vector<PlacedText> &texts);
 
-    // Puts back the texts the last setBlock() replaced, when no change of a cell's text or of
-    // the counts came after it, and forgets them; otherwise does nothing.
     void takeBackBlock();
 
-    // Cells that fall outside keep their texts. A change of the counts forgets the block that
-    // takeBackBlock() would undo.
+    // Cells that fall outside keep their texts.
     void setColumns(int count);
 
     void setRows(int count);

@@ -1,8 +1,8 @@
 #include "windows/panel_button.h"
 
+#include "windows/accessible_factory.h"
 #include "windows/palette.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,22 +41,12 @@ class PanelButtonAccessible : public QAccessibleWidget {
     PanelButton *button() const { return static_cast<PanelButton *>(widget()); }
 };
 
-QAccessibleInterface *PanelButtonAccessibleFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String(PanelButton::staticMetaObject.className())) {
-        return new PanelButtonAccessible(static_cast<PanelButton *>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 PanelButton::PanelButton(const QString &caption, QWidget *parent)
     : QWidget(parent), caption_(caption), color_(palette().color(QPalette::Button)) {
     setFocusPolicy(Qt::NoFocus);
-    [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&PanelButtonAccessibleFactory);
-        return true;
-    }();
+    InstallAccessibleInterface<PanelButton, PanelButtonAccessible>();
 }
 
 void PanelButton::setColor(const QColor &color) {

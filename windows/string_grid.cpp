@@ -1,8 +1,9 @@
 #include "windows/string_grid.h"
 
-#include "windows/cell_editor.h"
+#include "windows/cell_delegate.h"
 #include "windows/grid_cells.h"
 #include "windows/palette.h"
+#include "windows/paste_refusal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,13 +42,9 @@ bool IsTypedCharacter(const QKeyEvent &event) {
 
 } // namespace
 
-StringGrid::StringGrid(QWidget *parent)
-    : QTableView(parent), cells_(new GridCells(this)),
-      delegate_(new CellDelegate(this, [this](QLineEdit *editor, QKeyEvent *event) {
-          return editorKeyPress(editor, event);
-      })) {
+StringGrid::StringGrid(QWidget *parent) : QTableView(parent), cells_(new GridCells(this)) {
     setModel(cells_);
-    setItemDelegate(delegate_);
+    setItemDelegate(new CellDelegate(this));
     setFrameStyle(QFrame::NoFrame);
     setShowGrid(false); // the delegate draws the grid lines, in silver
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,7 +80,7 @@ void StringGrid::setRowCount(int count) {
 
 void StringGrid::closeCellEditor() {
     if (QLineEdit *editor = cellEditor()) {
-        emit delegate_->closeEditor(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }
 
@@ -145,8 +142,11 @@ void StringGrid::setCurrentCell(int column, int row) {
                                       QItemSelectionModel::ClearAndSelect);
 }
 
+// The editor is only ever open over the current cell: moving the current cell closes it.
 QLineEdit *StringGrid::cellEditor() const {
-    return state() == QAbstractItemView::EditingState ? delegate_->openEditor() : nullptr;
+    return state() == QAbstractItemView::EditingState
+               ? qobject_cast<QLineEdit *>(indexWidget(currentIndex()))
+               : nullptr;
 }
 
 void StringGrid::setClipboardKeys(bool enabled) { clipboardKeys_ = enabled; }
@@ -221,7 +221,11 @@ QLineEdit *StringGrid::openEditor(EditorStart start) {
     if (!edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr)) {
         return nullptr;
     }
-    QLineEdit *editor = delegate_->openEditor();
+    QLineEdit *editor = cellEditor();
+    // The grid takes the editor's keys before it and the item delegate see them, and writes
+    // each change into the cell at once.
+    editor->installEventFilter(this);
+    connect(editor, &QLineEdit::textEdited, this, [this, editor] { commitData(editor); });
     // The editor took the cell's text, and the caret with it, before it took the focus; a
     // reader takes such a caret move for the focus itself and announces nothing. Moved again
     // now, the caret follows the focus, and the reader announces the editor, its cell and its
@@ -285,11 +289,28 @@ void StringGrid::keyPressEvent(QKeyEvent *event) {
     }
 }
 
-bool StringGrid::editorKeyPress(QLineEdit *editor, QKeyEvent *event) {
+bool StringGrid::eventFilter(QObject *watched, QEvent *event) {
+    QLineEdit *editor = cellEditor();
+    if (watched != editor || editor == nullptr) {
+        return QTableView::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        return editorKeyPress(*editor, static_cast<QKeyEvent *>(event));
+    }
+    // Esc belongs to the editor, not to a shortcut of the window.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+bool StringGrid::editorKeyPress(QLineEdit &editor, QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit delegate_->closeEditor(editor);
+        closeEditor(&editor, QAbstractItemDelegate::NoHint);
         return true;
     case Qt::Key_Escape:
         return true;
@@ -297,12 +318,12 @@ bool StringGrid::editorKeyPress(QLineEdit *editor, QKeyEvent *event) {
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        emit delegate_->closeEditor(editor);
+        closeEditor(&editor, QAbstractItemDelegate::NoHint);
         QTableView::keyPressEvent(event);
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        emit delegate_->closeEditor(editor);
+        closeEditor(&editor, QAbstractItemDelegate::NoHint);
         focusNextPrevChild(event->key() == Qt::Key_Tab &&
                            !(event->modifiers() & Qt::ShiftModifier));
         return true;

@@ -1,13 +1,12 @@
 // A grid of text cells, with its columns, rows and editing as the program's tables have them.
 //
-// Cell texts are kept per (column, row) apart from the counts: a cell never set reads as
-// empty, a cell outside the counts can still be read and written, and cells that fall outside
-// when the counts shrink keep their texts and show them again when the counts grow. Columns
-// are `defaultColWidth` pixels wide and rows `defaultRowHeight` high, each followed by a
-// one-pixel silver grid line; a cell shows its text in one line, left-aligned, 2 pixels from
-// its left and top edges. There are no fixed cells and no headers on screen; assistive
-// technology reads the hidden headers' names (setHeaderNames). The cells are drawn and the
-// editor is run by the grid's delegate (cell_editor.h).
+// Cell texts are kept per (column, row) apart from the counts (grid_cells.h): a cell never set
+// reads as empty, a cell outside the counts can still be read and written, and cells that fall
+// outside when the counts shrink keep their texts and show them again when the counts grow.
+// Columns are `defaultColWidth` pixels wide and rows `defaultRowHeight` high, each followed by
+// the grid line; the cells are drawn, and the editor made, by the grid's delegate
+// (cell_delegate.h). There are no fixed cells and no headers on screen; assistive technology
+// reads the hidden headers' names (setHeaderNames).
 //
 // Keyboard and mouse (the editing rules apply to an editable grid only):
 // - A typed character (code 32 or above) or Backspace opens the cell editor over the current
@@ -29,13 +28,19 @@
 //   makes (0, 0) current too and opens its editor with the caret at the end.
 // - A grid that is not editable only moves its current cell.
 // - With its clipboard keys on, the grid copies the selected block on Ctrl+C and, when
-//   editable, pastes a block at the current cell on Ctrl+V and takes the last paste back on
-//   Ctrl+Z, by the rules in cell_block_text.h, where what a paste writes and what it refuses
-//   are told once. These keys follow the rule of the first key after GridClean too; in the
+//   editable, pastes the clipboard's block at the current cell on Ctrl+V (the clipboard's text
+//   as clipboard_text.h reads and writes it) and takes the last paste back on Ctrl+Z
+//   (grid_cells.h). These keys follow the rule of the first key after GridClean too; in the
 //   open editor they are the editor's own.
+//
+// Pasting a block at a cell writes it rightwards and downwards, each text as it is (an empty
+// one empties its cell), and changes no other cell; the cells written become the selection,
+// the current cell staying where it was. A block with no row changes nothing, and so does a
+// block that paste_refusal.h refuses: the grid announces why (pasteRefused), and what Ctrl+Z
+// would take back stays as it was.
 #pragma once
 
-#include "windows/cell_block_text.h"
+#include "windows/clipboard_text.h"
 
 #include <QTableView>
 
@@ -45,7 +50,6 @@ class QLineEdit;
 
 namespace windows {
 
-class CellDelegate;
 class GridCells;
 
 class StringGrid : public QTableView {
@@ -119,8 +123,7 @@ class StringGrid : public QTableView {
     // nothing is selected.
     CellTexts selectedTexts() const;
 
-    // Pastes the block at (column, row) as Ctrl+V does there (cell_block_text.h): written and
-    // taken back by Ctrl+Z, or refused and announced by pasteRefused.
+    // Pastes the block at (column, row) as Ctrl+V does there.
     void pasteTexts(int column, int row, const CellTexts &block);
 
   signals:
@@ -129,6 +132,7 @@ class StringGrid : public QTableView {
     void pasteRefused(const QString &message);
 
   protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -137,16 +141,16 @@ class StringGrid : public QTableView {
   private:
     enum class EditorStart { TextSelected, CaretAtEnd };
 
+    // Opens the editor over the current cell; nullptr when the cell cannot be edited.
     QLineEdit *openEditor(EditorStart start);
     bool makeFirstCellCurrentIfNone();
     void closeCellEditor();
     // A key pressed in the open editor that the editor does not keep; true when handled.
-    bool editorKeyPress(QLineEdit *editor, QKeyEvent *event);
+    bool editorKeyPress(QLineEdit &editor, QKeyEvent *event);
     // Ctrl+C or Ctrl+V with the clipboard keys on; true when handled.
     bool clipboardKeyPress(QKeyEvent *event);
 
     GridCells *cells_;
-    CellDelegate *delegate_;
     int colWidth_ = 0;
     int rowHeight_ = 0;
     bool clipboardKeys_ = false;

@@ -41,4 +41,10 @@ void CentreOnFirstShowing(QWidget &window) {
     window.installEventFilter(new FirstShowingCentring(window));
 }
 
+void ShowInFront(QWidget &window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace windows

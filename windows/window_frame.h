@@ -15,4 +15,8 @@ Qt::WindowFlags FixedWindowFlags();
 // leave its position alone.
 void CentreOnFirstShowing(QWidget &window);
 
+// Shows `window` and brings it to the front with the focus: a hidden window runs its show step
+// before it appears, a window already on screen is only raised and activated.
+void ShowInFront(QWidget &window);
+
 } // namespace windows

@@ -1,18 +1,23 @@
-// A bounded random walk through the whole program: a number of random clicks, keys, texts and
-// prompt answers from a seed (FLOW_RANDOM_EVENTS and FLOW_RANDOM_SEED, 2000 events from a fixed
-// seed unless they are set; the seed is printed so a failure can be replayed); each exit
-// starts a new run. After every event: no failure escaped, the only error boxes are the
-// program's own, a working window is on screen until an exit command ends the run, the cells
-// of the main table changed only through editing, a paste (exactly the cells of the block
-// written out beside its text, or none at all and the error box with the reason when the block
-// is ragged or does not fit from the current cell), Ctrl+Z right after a paste (exactly back,
-// a refused paste being no paste) or an accepted new table, the headings only
-// through the names dialog, every row of the final product window holds a result beside its
-// name for the sectors of the table and nothing below them (nothing at all while hidden), and
-// a box opened over an open cell editor leaves it open with its text and caret.
+// A bounded random walk through the whole program: random clicks, keys, texts and prompt
+// answers from a seed. FLOW_RANDOM_EVENTS and FLOW_RANDOM_SEED set the length and the seed
+// (2000 events from a fixed seed unless they are set); the seed is printed, so a failure can
+// be replayed. Each exit starts a new run.
+//
+// After every event the walk checks that
+// - no failure escaped, and the only error boxes are the program's own;
+// - a working window is on screen until an exit command ends the run;
+// - the main table's cells changed only through editing, a paste or Ctrl+Z: a paste writes
+//   exactly the block written out beside its text, or nothing and brings the error box when the
+//   block is ragged or does not fit from the current cell; Ctrl+Z right after a paste or an
+//   accepted new table puts the cells exactly back, a refused paste being no paste;
+// - the headings changed only through the names dialog;
+// - every row of the final product window holds a result beside its name for the sectors of
+//   the table and nothing below them, and nothing at all while it is hidden;
+// - a box opened over an open cell editor leaves it open with its text and caret.
 #include "flow_run.h"
 
 #include "model/sector_count.h"
+#include "windows/paste_refusal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,13 +95,13 @@ const Qt::Key kKeys[] = {
     Qt::Key_Backtab,  Qt::Key_Space,     Qt::Key_Insert,
 };
 
-// A clipboard text the walk pastes, with what it must give written out by hand, so that the
-// walk checks a paste without the code that reads it: the block row by row, or, for a text whose
-// rows do not all have the same number of cells, the message of the error box.
+// A clipboard text the walk pastes, with the block it must give written out by hand row by
+// row, so that the walk checks a paste without the code that reads it; a ragged block, whose
+// rows do not all have the same number of cells, is refused.
 struct ClipboardCase {
     const char *text;
     windows::CellTexts block;
-    const char *ragged = nullptr;
+    bool ragged = false;
 };
 
 // Texts as spreadsheets and editors write them: every kind of row end, a tab at the end of a
@@ -125,22 +130,16 @@ const ClipboardCase kClipboardCases[] = {
       {"0.1", "0.1", "0.2", "150"}}},
     {"1\t2\t3\t4\t5\t6\t7\n", {{"1", "2", "3", "4", "5", "6", "7"}}},
     {"0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150",
-     {},
-     "Вставляемый текст — не прямоугольный блок: в строке 2 — 2 ячейки, в строке 1 — 4."},
+     {{"0.1", "0.2", "0.1", "100"},
+      {"0.2", "0.1"},
+      {"0.05", "0.3", "200"},
+      {"0.1", "0.1", "0.2", "150"}},
+     true},
     {"1\t2\t3\t4\t5\t6\t7\t8\n1\n1\n1\n1\n1\n1\n1\n",
-     {},
-     "Вставляемый текст — не прямоугольный блок: в строке 2 — 1 ячейка, в строке 1 — 8."},
-    {"a\tb\nc",
-     {},
-     "Вставляемый текст — не прямоугольный блок: в строке 2 — 1 ячейка, в строке 1 — 2."},
+     {{"1", "2", "3", "4", "5", "6", "7", "8"}, {"1"}, {"1"}, {"1"}, {"1"}, {"1"}, {"1"}, {"1"}},
+     true},
+    {"a\tb\nc", {{"a", "b"}, {"c"}}, true},
 };
-
-// The rows and columns left from a cell to the last ones of any table the program lays out, as
-// the error box counts them.
-const std::array<const char *, 6> kRowsLeft = {"",         "1 строка", "2 строки",
-                                               "3 строки", "4 строки", "5 строк"};
-const std::array<const char *, 7> kColumnsLeft = {
-    "", "1 столбец", "2 столбца", "3 столбца", "4 столбца", "5 столбцов", "6 столбцов"};
 
 const ClipboardCase *CaseFor(const QString &text) {
     for (const ClipboardCase &known : kClipboardCases) {
@@ -314,15 +313,14 @@ std::optional<QString> ResultRowsFault(FlowRun &run) {
     return std::nullopt;
 }
 
-bool IsProgramsOwnBox(const flow_test::ShownBox &box) {
+// A box of the program's own; a paste's refusal is the program's own when it is the one the
+// paste must bring.
+bool IsProgramsOwnBox(const flow_test::ShownBox &box, const std::optional<QString> &pasteBox) {
     static const QStringList messages = {
         QStringLiteral("Ошибка ввода"), QStringLiteral("Ошибка при вводе потребления/производства"),
         QStringLiteral("Ошибка при вводе конечного продукта")};
     if (box.caption == flow_test::kError)
-        return messages.contains(box.text) ||
-               box.text.startsWith(
-                   QStringLiteral("Вставляемый текст — не прямоугольный блок: в строке ")) ||
-               box.text.startsWith(QStringLiteral("Блок "));
+        return messages.contains(box.text) || (pasteBox && box.text == *pasteBox);
     return box.caption == flow_test::kTitle &&
            (box.text == "Floating point overflow." ||
             (box.text.startsWith('\'') && box.text.endsWith("' is not a valid integer value.")));
@@ -373,10 +371,6 @@ void FlowRandomTest::ExpectPaste(const windows::StringGrid &grid, const QString 
     const ClipboardCase *known = CaseFor(text);
     if (known == nullptr)
         QFAIL(qPrintable("a paste of a text the walk has no block for: " + text.left(40)));
-    if (known->ragged != nullptr) {
-        pasteBox_ = QString::fromUtf8(known->ragged);
-        return;
-    }
     if (known->block.isEmpty())
         return;
     const QPoint current = grid.currentCell();
@@ -386,13 +380,10 @@ void FlowRandomTest::ExpectPaste(const windows::StringGrid &grid, const QString 
     const int columnsLeft = grid.colCount() - left;
     const auto height = static_cast<int>(known->block.size());
     const auto width = static_cast<int>(known->block.front().size());
-    if (height > rowsLeft || width > columnsLeft) {
-        pasteBox_ =
-            QString::fromUtf8("Блок %1 × %2 не помещается: от текущей ячейки до края "
-                              "таблицы %3 и %4.")
-                .arg(QString::number(height), QString::number(width),
-                     QString::fromUtf8(kRowsLeft.at(static_cast<std::size_t>(rowsLeft))),
-                     QString::fromUtf8(kColumnsLeft.at(static_cast<std::size_t>(columnsLeft))));
+    // The walk decides that a paste is refused; the refusal's words are the grid's own.
+    if (known->ragged || height > rowsLeft || width > columnsLeft) {
+        pasteBox_ = windows::PasteRefusal(known->block, columnsLeft, rowsLeft).value_or(QString());
+        QVERIFY(!pasteBox_->isEmpty());
         return;
     }
     expectedCells_ = Written(before, known->block, left, top);
@@ -638,7 +629,7 @@ void FlowRandomTest::randomEvents() {
         QCOMPARE(run->unexpectedPrompts, 0);
         for (std::size_t i = boxesBefore; i < run->recorded.boxes.size(); ++i) {
             const flow_test::ShownBox &box = run->recorded.boxes[i];
-            QVERIFY2(IsProgramsOwnBox(box),
+            QVERIFY2(IsProgramsOwnBox(box, pasteBox_),
                      qPrintable(where + ": box " + box.caption + " / " + box.text.left(200)));
         }
         if (pasteBox_) {

@@ -174,7 +174,7 @@ class ScreenReaderTest : public QObject {
         QVERIFY(names.isHidden());
         QCOMPARE(names.Edit1->text(), QString());
         QCOMPARE(names.Edit2->text(), QString());
-        QCOMPARE(run.form1().SectorNames(2), (QStringList{Text("Уголь"), Text("Сталь")}));
+        QCOMPARE(run.form1().SectorNames(), (QStringList{Text("Уголь"), Text("Сталь")}));
     }
 };
 

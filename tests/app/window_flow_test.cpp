@@ -3,11 +3,15 @@
 #include "flow_run.h"
 
 #include "windows/bevel_panel.h"
+#include "windows/clipboard_text.h"
+#include "windows/paste_refusal.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QtTest>
+
+#include <utility>
 
 using flow_test::Click;
 using flow_test::CloseBox;
@@ -615,14 +619,16 @@ void WindowFlowTest::failedComputationChangesNothing() {
 
 void WindowFlowTest::refusedPasteIsReportedAndChangesNothing_data() {
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // the grid's own, for the 4 × 3 table from its corner
     // Gnumeric with a line break inside B2; Calc with a hidden row in the selection.
-    QTest::newRow("ragged")
-        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150"
-        << "Вставляемый текст — не прямоугольный блок: в строке 2 — 2 ячейки, в строке 1 — 4.";
-    QTest::newRow("too large")
-        << "0.1\t0.2\t0.1\t100\n0.3\t0.3\t0.3\t300\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
-        << "Блок 4 × 4 не помещается: от текущей ячейки до края таблицы 3 строки и 4 столбца.";
+    for (const auto &[tag, clipboard] :
+         {std::pair{"ragged", "0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150"},
+          std::pair{"too large", "0.1\t0.2\t0.1\t100\n0.3\t0.3\t0.3\t300\n0.2\t0.1\t0.3\t200\n0."
+                                 "1\t0.1\t0.2\t150\n"}}) {
+        const QString text = QString::fromUtf8(clipboard);
+        QTest::newRow(tag) << text
+                           << windows::PasteRefusal(windows::SplitCellBlock(text), 4, 3).value();
+    }
 }
 
 // The table's reason for refusing a paste comes in the error message box; the table keeps its

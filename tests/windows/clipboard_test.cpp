@@ -1,6 +1,7 @@
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
-#include "windows/cell_block_text.h"
+#include "windows/clipboard_text.h"
+#include "windows/paste_refusal.h"
 #include "windows/string_grid.h"
 
 #include <QApplication>
@@ -65,15 +66,6 @@ CellTexts Overwritten(CellTexts area, const CellTexts &block) {
     return area;
 }
 
-// A block of rows with so many cells each.
-CellTexts Block(std::initializer_list<int> cellsPerRow) {
-    CellTexts rows;
-    for (const int cells : cellsPerRow) {
-        rows.append(QStringList(cells, QStringLiteral("1")));
-    }
-    return rows;
-}
-
 // The main window laid out for n sectors, on screen with its table focused and no current
 // cell, as the window flow leaves it.
 void ShowTable(TForm1 &form, int n) {
@@ -92,16 +84,12 @@ class ClipboardTest : public QObject {
 
   private slots:
     void init();
-    void blockTextSplits_data();
-    void blockTextSplits();
     void tablePastesABlockAndCopiesItBack();
     void spreadsheetBlocksPaste_data();
     void spreadsheetBlocksPaste();
     void spreadsheetBlocksThatDoNotFitTheTable_data();
     void spreadsheetBlocksThatDoNotFitTheTable();
     void pasteLargerThanTheRoomLeftChangesNothing();
-    void refusalMessages_data();
-    void refusalMessages();
     void quotedCellsCopiedAndPastedBack_data();
     void quotedCellsCopiedAndPastedBack();
     void openEditorKeepsThePasteToItself();
@@ -111,60 +99,6 @@ class ClipboardTest : public QObject {
 };
 
 void ClipboardTest::init() { SetClipboardText(QString()); }
-
-void ClipboardTest::blockTextSplits_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<CellTexts>("rows");
-    QTest::addColumn<QString>("joined"); // the rows joined again
-
-    QTest::newRow("rows ended by newlines") << "a\tb\nc\td\n"
-                                            << CellTexts{{"a", "b"}, {"c", "d"}} << "a\tb\nc\td\n";
-    QTest::newRow("last row without its newline")
-        << "a\tb\nc\td" << CellTexts{{"a", "b"}, {"c", "d"}} << "a\tb\nc\td\n";
-    QTest::newRow("carriage returns before the newlines")
-        << "a\tb\r\nc\td\r\n"
-        << CellTexts{{"a", "b"}, {"c", "d"}} << "a\tb\nc\td\n";
-    QTest::newRow("empty cells and spaces kept")
-        << " 1 \t\t2\n\t\tx\n"
-        << CellTexts{{" 1 ", "", "2"}, {"", "", "x"}} << " 1 \t\t2\n\t\tx\n";
-    // Spreadsheets end a row whose last cell is empty with a tab: it stands for that cell.
-    QTest::newRow("a tab at a row's end is an empty cell")
-        << "a\t\nb\t\t\n"
-        << CellTexts{{"a", ""}, {"b", "", ""}} << "a\t\nb\t\t\n";
-    QTest::newRow("an empty line in the middle is a row")
-        << "a\n\nb\n"
-        << CellTexts{{"a"}, {""}, {"b"}} << "a\n\nb\n";
-    QTest::newRow("a row end alone is no row") << "\r\n" << CellTexts{} << "";
-    // A cell that holds a tab or a row end, or begins with a quote, is quoted.
-    QTest::newRow("doubled quotes in a quoted cell")
-        << "\"\"\"Заря\"\" и Ко\"\t12,5\n"
-        << CellTexts{{"\"Заря\" и Ко", "12,5"}} << "\"\"\"Заря\"\" и Ко\"\t12,5\n";
-    QTest::newRow("tabs and row ends in quoted cells")
-        << "\"a\tb\"\t\"c\r\nd\"\n\"e\nf\"\tg" << CellTexts{{"a\tb", "c\r\nd"}, {"e\nf", "g"}}
-        << "\"a\tb\"\t\"c\r\nd\"\n\"e\nf\"\tg\n";
-    QTest::newRow("empty quoted cell, quote alone") << "\"\"\t\"\"\"\"\n"
-                                                    << CellTexts{{"", "\""}} << "\t\"\"\"\"\n";
-    QTest::newRow("quotes inside a cell are characters")
-        << "a\"b\tc\"\"d\t\"e\"f\"\n"
-        << CellTexts{{"a\"b", "c\"\"d", "e\"f"}} << "a\"b\tc\"\"d\te\"f\n";
-    // A quote at a cell's start with none after it that ends the cell is a character too, as in a
-    // name typed with its quotes in a text editor.
-    QTest::newRow("a name typed with its quotes")
-        << "\"Заря\" и Ко\n"
-        << CellTexts{{"\"Заря\" и Ко"}} << "\"\"\"Заря\"\" и Ко\"\n";
-    QTest::newRow("a quote that nothing closes")
-        << "\"a\tb\n\"c\"\"" << CellTexts{{"\"a", "b"}, {"\"c\"\""}}
-        << "\"\"\"a\"\tb\n\"\"\"c\"\"\"\"\"\n";
-    QTest::newRow("no text, no row") << "" << CellTexts{} << "";
-}
-
-void ClipboardTest::blockTextSplits() {
-    QFETCH(QString, text);
-    QFETCH(CellTexts, rows);
-    QFETCH(QString, joined);
-    QCOMPARE(windows::SplitCellBlock(text), rows);
-    QCOMPARE(windows::JoinCellBlock(rows), joined);
-}
 
 void ClipboardTest::tablePastesABlockAndCopiesItBack() {
     TForm1 form;
@@ -254,23 +188,29 @@ void ClipboardTest::spreadsheetBlocksPaste() {
 // paste changes no cell and the table announces why, for the error message box.
 void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable_data() {
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<CellTexts>("block"); // as a spreadsheet has it, which the table refuses
 
     // A line break typed inside B2 ("0.1", break, "0.05") comes as it is: rows of 4, 2, 3 and 4
     // cells, which pasted row by row would shift the rest of row 2 into row 3.
     QTest::newRow("Gnumeric: a line break in B2")
         << "0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150"
-        << "Вставляемый текст — не прямоугольный блок: в строке 2 — 2 ячейки, в строке 1 — 4.";
+        << CellTexts{{"0.1", "0.2", "0.1", "100"},
+                     {"0.2", "0.1"},
+                     {"0.05", "0.3", "200"},
+                     {"0.1", "0.1", "0.2", "150"}};
     // A hidden row of the selection is copied: cut to the table, it would land in row 2 and the
     // real third row would be lost.
     QTest::newRow("Calc: a hidden row in the selection")
         << "0.1\t0.2\t0.1\t100\n0.3\t0.3\t0.3\t300\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
-        << "Блок 4 × 4 не помещается: от текущей ячейки до края таблицы 3 строки и 4 столбца.";
+        << CellTexts{{"0.1", "0.2", "0.1", "100"},
+                     {"0.3", "0.3", "0.3", "300"},
+                     {"0.2", "0.1", "0.3", "200"},
+                     {"0.1", "0.1", "0.2", "150"}};
 }
 
 void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable() {
     QFETCH(QString, clipboard);
-    QFETCH(QString, message);
+    QFETCH(CellTexts, block);
     TForm1 form;
     ShowTable(form, 3);
     StringGrid *grid = form.StringGrid1;
@@ -281,7 +221,7 @@ void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable() {
     Paste(grid);
     QCOMPARE(AreaOf(*grid), before);
     QCOMPARE(refused.count(), 1);
-    QCOMPARE(refused[0][0].toString(), message);
+    QCOMPARE(refused[0][0].toString(), windows::PasteRefusal(block, 4, 3).value_or(QString()));
 }
 
 void ClipboardTest::pasteLargerThanTheRoomLeftChangesNothing() {
@@ -296,69 +236,9 @@ void ClipboardTest::pasteLargerThanTheRoomLeftChangesNothing() {
     QCOMPARE(AreaOf(*table), CellTexts(kAreaRows, QStringList(kAreaColumns)));
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused[0][0].toString(),
-             QStringLiteral("Блок 3 × 4 не помещается: от текущей ячейки до края таблицы 2 строки "
-                            "и 2 столбца."));
+             windows::PasteRefusal(CellTexts(3, QStringList(4)), 2, 2).value_or(QString()));
     QCOMPARE(table->currentCell(), QPoint(2, 1));
     QCOMPARE(table->selectedTexts(), CellTexts{{QString()}});
-}
-
-void ClipboardTest::refusalMessages_data() {
-    QTest::addColumn<CellTexts>("block");
-    QTest::addColumn<int>("columns"); // left from the current cell to the table's edges
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<QString>("message"); // empty when the block can be pasted
-
-    QTest::newRow("fits exactly") << Block({4, 4, 4}) << 4 << 3 << QString();
-    QTest::newRow("fits with room to spare") << Block({2}) << 6 << 5 << QString();
-    QTest::newRow("no rows") << Block({}) << 1 << 1 << QString();
-
-    const QString ragged = QStringLiteral(
-        "Вставляемый текст — не прямоугольный блок: в строке %1 — %2, в строке 1 — %3.");
-    QTest::newRow("ragged: the first row that differs from row 1")
-        << Block({4, 2, 3, 4}) << 6 << 5 << ragged.arg(2).arg("2 ячейки").arg(4);
-    QTest::newRow("ragged: 1 cell")
-        << Block({2, 2, 1}) << 6 << 5 << ragged.arg(3).arg("1 ячейка").arg(2);
-    QTest::newRow("ragged: 5 cells")
-        << Block({1, 5}) << 6 << 5 << ragged.arg(2).arg("5 ячеек").arg(1);
-    QTest::newRow("ragged: 11 cells")
-        << Block({1, 11}) << 6 << 5 << ragged.arg(2).arg("11 ячеек").arg(1);
-    QTest::newRow("ragged: 12 cells")
-        << Block({1, 12}) << 6 << 5 << ragged.arg(2).arg("12 ячеек").arg(1);
-    QTest::newRow("ragged: 14 cells")
-        << Block({1, 14}) << 6 << 5 << ragged.arg(2).arg("14 ячеек").arg(1);
-    QTest::newRow("ragged: 21 cells")
-        << Block({1, 21}) << 6 << 5 << ragged.arg(2).arg("21 ячейка").arg(1);
-    QTest::newRow("ragged: 22 cells")
-        << Block({1, 22}) << 6 << 5 << ragged.arg(2).arg("22 ячейки").arg(1);
-    QTest::newRow("ragged: 111 cells")
-        << Block({1, 111}) << 6 << 5 << ragged.arg(2).arg("111 ячеек").arg(1);
-    QTest::newRow("ragged and too large: ragged is told")
-        << Block({7, 1}) << 6 << 5 << ragged.arg(2).arg("1 ячейка").arg(7);
-
-    const QString large =
-        QStringLiteral("Блок %1 не помещается: от текущей ячейки до края таблицы %2 и %3.");
-    QTest::newRow("too tall") << Block({4, 4, 4, 4}) << 4 << 3
-                              << large.arg("4 × 4", "3 строки", "4 столбца");
-    QTest::newRow("too wide") << Block({2}) << 1 << 1
-                              << large.arg("1 × 2", "1 строка", "1 столбец");
-    QTest::newRow("5 rows, 5 columns left")
-        << Block({6, 6, 6, 6, 6, 6}) << 5 << 5 << large.arg("6 × 6", "5 строк", "5 столбцов");
-    QTest::newRow("2 rows, 2 columns left")
-        << Block({3}) << 2 << 2 << large.arg("1 × 3", "2 строки", "2 столбца");
-    QTest::newRow("11 rows, 12 columns left")
-        << Block({13}) << 12 << 11 << large.arg("1 × 13", "11 строк", "12 столбцов");
-    QTest::newRow("21 rows, 22 columns left")
-        << Block({23}) << 22 << 21 << large.arg("1 × 23", "21 строка", "22 столбца");
-    QTest::newRow("14 rows, 21 columns left")
-        << Block({22}) << 21 << 14 << large.arg("1 × 22", "14 строк", "21 столбец");
-}
-
-void ClipboardTest::refusalMessages() {
-    QFETCH(CellTexts, block);
-    QFETCH(int, columns);
-    QFETCH(int, rows);
-    QFETCH(QString, message);
-    QCOMPARE(windows::PasteRefusal(block, columns, rows).value_or(QString()), message);
 }
 
 // A cell spreadsheets would not read back as it is goes on the clipboard quoted, so that they

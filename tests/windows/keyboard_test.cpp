@@ -355,9 +355,7 @@ void KeyboardTest::tableCellsAreDescribedByTheirSectors() {
 // headings; and the description is read from the headings when it is asked for.
 void KeyboardTest::cellDescriptionFollowsTheHeadingsWhenAsked() {
     TForm1 form;
-    form.StringGrid3->setCell(0, 0, Text("Лес"));
-    form.StringGrid2->setCell(0, 0, Text("Лес"));
-    form.StringGrid2->setCell(1, 0, Text("Рыба"));
+    form.SetSectorNames({Text("Лес"), Text("Рыба")});
     QCOMPARE(CellDescription(form.StringGrid1, 1, 0), Text("Строка: Лес, столбец: Рыба"));
     QCOMPARE(CellDescription(form.StringGrid1, 2, 0),
              Text("Строка: Лес, столбец: Валовый продукт"));
@@ -365,7 +363,7 @@ void KeyboardTest::cellDescriptionFollowsTheHeadingsWhenAsked() {
     QCOMPARE(CellDescription(form.StringGrid1, 1, 4), Text("Столбец: Рыба"));
     QCOMPARE(CellDescription(form.StringGrid1, 5, 4), QString());
 
-    form.StringGrid2->setCell(1, 0, Text("Уголь"));
+    form.SetSectorNames({Text("Лес"), Text("Уголь")});
     QCOMPARE(CellDescription(form.StringGrid1, 1, 0), Text("Строка: Лес, столбец: Уголь"));
     // The heading grids' own cells are read by their texts alone.
     QCOMPARE(CellDescription(form.StringGrid2, 1, 0), QString());

@@ -279,7 +279,7 @@ void MainWindowTest::newTableEmptiesOnlyItsCells() {
         }
     }
     form.ApplyLayout(3);
-    form.EmptyNewTable(3);
+    form.EmptyNewTable();
     for (int column = 0; column < 6; ++column) {
         for (int row = 0; row < 5; ++row) {
             const bool emptied = column <= 3 && row <= 2;

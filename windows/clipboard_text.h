@@ -19,26 +19,6 @@
 //   read as any other, its opening quote a character of its text (a name typed with its
 //   quotes, "Заря" и Ко, stays as it is). A quote anywhere else is an ordinary character.
 //
-// Pasting a block into a grid at its current cell writes it rightwards and downwards, each text
-// as it is (an empty one empties its cell), and changes no other cell; the cells written become
-// the selection, the current cell staying where it was. Ctrl+Z then puts back every cell the
-// paste wrote, as it was. There is one level only: a change of any cell's text (typed or set),
-// a new paste or a change of the counts forgets it, so a second Ctrl+Z does nothing.
-//
-// A paste changes nothing, and leaves what Ctrl+Z would take back as it was, when its text has
-// no row, and when it is refused; the grid then announces a message for the program's error
-// message box. It is refused when
-// - its rows do not all have the same number of cells, a spreadsheet's block being always a
-//   rectangle: "Вставляемый текст — не прямоугольный блок: в строке K — m ячеек, в строке 1 —
-//   c.", K being the first row whose number of cells m differs from the first row's c;
-// - it does not fit between the current cell and the grid's last column and row (in the main
-//   table n + 1 columns and n rows): "Блок R × C не помещается: от текущей ячейки до края
-//   таблицы r строк и c столбцов.", R × C being the block's rows and columns, r and c the rows
-//   and columns from the current cell to the last ones, both counted.
-// A count before a word gives it its Russian form: 1, 21, 101 ячейка, строка, столбец; 2–4,
-// 22–24 ячейки, строки, столбца; 5–20, 25–30, 111 ячеек, строк, столбцов. A ragged block is
-// told as ragged even when it is also too large.
-//
 // Writing a block puts each row on a line of its own ended by LF, its cells separated by tabs.
 // A cell that holds a tab, a CR or an LF, or begins with a quote, is written quoted, its quotes
 // doubled, so that spreadsheets and a paste read it back as one cell; every other cell is
@@ -48,8 +28,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace windows {
 
@@ -61,9 +39,5 @@ CellTexts SplitCellBlock(const QString &text);
 
 // Writes the rows by the rules above.
 QString JoinCellBlock(const CellTexts &rows);
-
-// Why the block is refused where `columns` columns and `rows` rows are left from the current
-// cell to the grid's edges, its last column and row counted; nothing when it can be pasted.
-std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int rows);
 
 } // namespace windows

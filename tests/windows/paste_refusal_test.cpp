@@ -1,0 +1,92 @@
+// Which blocks a paste refuses, and the words of each refusal, with no window. The other tests
+// compare a refusal with PasteRefusal; its words are written out here alone.
+#include "windows/paste_refusal.h"
+
+#include <QtTest>
+
+#include <initializer_list>
+
+using windows::CellTexts;
+
+namespace {
+
+// A block of rows with so many cells each.
+CellTexts Block(std::initializer_list<int> cellsPerRow) {
+    CellTexts rows;
+    for (const int cells : cellsPerRow) {
+        rows.append(QStringList(cells, QStringLiteral("1")));
+    }
+    return rows;
+}
+
+} // namespace
+
+class PasteRefusalTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void refusalMessages_data();
+    void refusalMessages();
+};
+
+void PasteRefusalTest::refusalMessages_data() {
+    QTest::addColumn<CellTexts>("block");
+    QTest::addColumn<int>("columns"); // left from the current cell to the table's edges
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("message"); // empty when the block can be pasted
+
+    QTest::newRow("fits exactly") << Block({4, 4, 4}) << 4 << 3 << QString();
+    QTest::newRow("fits with room to spare") << Block({2}) << 6 << 5 << QString();
+    QTest::newRow("no rows") << Block({}) << 1 << 1 << QString();
+
+    const QString ragged = QStringLiteral(
+        "Вставляемый текст — не прямоугольный блок: в строке %1 — %2, в строке 1 — %3.");
+    QTest::newRow("ragged: the first row that differs from row 1")
+        << Block({4, 2, 3, 4}) << 6 << 5 << ragged.arg(2).arg("2 ячейки").arg(4);
+    QTest::newRow("ragged: 1 cell")
+        << Block({2, 2, 1}) << 6 << 5 << ragged.arg(3).arg("1 ячейка").arg(2);
+    QTest::newRow("ragged: 5 cells")
+        << Block({1, 5}) << 6 << 5 << ragged.arg(2).arg("5 ячеек").arg(1);
+    QTest::newRow("ragged: 11 cells")
+        << Block({1, 11}) << 6 << 5 << ragged.arg(2).arg("11 ячеек").arg(1);
+    QTest::newRow("ragged: 12 cells")
+        << Block({1, 12}) << 6 << 5 << ragged.arg(2).arg("12 ячеек").arg(1);
+    QTest::newRow("ragged: 14 cells")
+        << Block({1, 14}) << 6 << 5 << ragged.arg(2).arg("14 ячеек").arg(1);
+    QTest::newRow("ragged: 21 cells")
+        << Block({1, 21}) << 6 << 5 << ragged.arg(2).arg("21 ячейка").arg(1);
+    QTest::newRow("ragged: 22 cells")
+        << Block({1, 22}) << 6 << 5 << ragged.arg(2).arg("22 ячейки").arg(1);
+    QTest::newRow("ragged: 111 cells")
+        << Block({1, 111}) << 6 << 5 << ragged.arg(2).arg("111 ячеек").arg(1);
+    QTest::newRow("ragged and too large: ragged is told")
+        << Block({7, 1}) << 6 << 5 << ragged.arg(2).arg("1 ячейка").arg(7);
+
+    const QString large =
+        QStringLiteral("Блок %1 не помещается: от текущей ячейки до края таблицы %2 и %3.");
+    QTest::newRow("too tall") << Block({4, 4, 4, 4}) << 4 << 3
+                              << large.arg("4 × 4", "3 строки", "4 столбца");
+    QTest::newRow("too wide") << Block({2}) << 1 << 1
+                              << large.arg("1 × 2", "1 строка", "1 столбец");
+    QTest::newRow("5 rows, 5 columns left")
+        << Block({6, 6, 6, 6, 6, 6}) << 5 << 5 << large.arg("6 × 6", "5 строк", "5 столбцов");
+    QTest::newRow("2 rows, 2 columns left")
+        << Block({3}) << 2 << 2 << large.arg("1 × 3", "2 строки", "2 столбца");
+    QTest::newRow("11 rows, 12 columns left")
+        << Block({13}) << 12 << 11 << large.arg("1 × 13", "11 строк", "12 столбцов");
+    QTest::newRow("21 rows, 22 columns left")
+        << Block({23}) << 22 << 21 << large.arg("1 × 23", "21 строка", "22 столбца");
+    QTest::newRow("14 rows, 21 columns left")
+        << Block({22}) << 21 << 14 << large.arg("1 × 22", "14 строк", "21 столбец");
+}
+
+void PasteRefusalTest::refusalMessages() {
+    QFETCH(CellTexts, block);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    QCOMPARE(windows::PasteRefusal(block, columns, rows).value_or(QString()), message);
+}
+
+QTEST_GUILESS_MAIN(PasteRefusalTest)
+#include "paste_refusal_test.moc"

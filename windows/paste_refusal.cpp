@@ -1,0 +1,53 @@
+#include "windows/paste_refusal.h"
+
+namespace windows {
+
+namespace {
+
+// A counted word's three forms: for 1, 21, 101 …; for 2–4, 22–24 …; for 0, 5–20, 25–30 ….
+struct WordForms {
+    const char16_t *one;
+    const char16_t *few;
+    const char16_t *many;
+};
+
+constexpr WordForms kCells{u"ячейка", u"ячейки", u"ячеек"};
+constexpr WordForms kRows{u"строка", u"строки", u"строк"};
+constexpr WordForms kColumns{u"столбец", u"столбца", u"столбцов"};
+
+// The count and the word in the form it takes after it.
+QString Counted(qsizetype count, const WordForms &word) {
+    const qsizetype last = count % 10;
+    const qsizetype lastTwo = count % 100;
+    const bool teen = lastTwo >= 11 && lastTwo <= 14;
+    const char16_t *form = last == 1 && !teen                ? word.one
+                           : last >= 2 && last <= 4 && !teen ? word.few
+                                                             : word.many;
+    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf16(form);
+}
+
+} // namespace
+
+std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int rows) {
+    if (block.isEmpty()) {
+        return std::nullopt;
+    }
+    const qsizetype width = block.front().size();
+    for (qsizetype i = 1; i < block.size(); ++i) {
+        if (block[i].size() != width) {
+            return QStringLiteral("Вставляемый текст — не прямоугольный блок: в строке %1 — %2, "
+                                  "в строке 1 — %3.")
+                .arg(QString::number(i + 1), Counted(block[i].size(), kCells),
+                     QString::number(width));
+        }
+    }
+    if (block.size() > rows || width > columns) {
+        return QStringLiteral("Блок %1 × %2 не помещается: от текущей ячейки до края таблицы %3 "
+                              "и %4.")
+            .arg(QString::number(block.size()), QString::number(width), Counted(rows, kRows),
+                 Counted(columns, kColumns));
+    }
+    return std::nullopt;
+}
+
+} // namespace windows

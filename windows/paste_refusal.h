@@ -1,0 +1,28 @@
+// Which blocks of cell texts a grid refuses to paste, and the message that says why, for the
+// program's error message box. A paste is refused when
+// - its rows do not all have the same number of cells, a spreadsheet's block being always a
+//   rectangle: "Вставляемый текст — не прямоугольный блок: в строке K — m ячеек, в строке 1 —
+//   c.", K being the first row whose number of cells m differs from the first row's c;
+// - it does not fit between the current cell and the grid's last column and row (in the main
+//   table n + 1 columns and n rows): "Блок R × C не помещается: от текущей ячейки до края
+//   таблицы r строк и c столбцов.", R × C being the block's rows and columns, r and c the rows
+//   and columns from the current cell to the last ones, both counted.
+// A count before a word gives it its Russian form: 1, 21, 101 ячейка, строка, столбец; 2–4,
+// 22–24 ячейки, строки, столбца; 5–20, 25–30, 111 ячеек, строк, столбцов. A ragged block is
+// told as ragged even when it is also too large. A block with no row is never refused: it
+// pastes nothing.
+#pragma once
+
+#include "windows/clipboard_text.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace windows {
+
+// Why the block is refused where `columns` columns and `rows` rows are left from the current
+// cell to the grid's edges, its last column and row counted; nothing when it can be pasted.
+std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int rows);
+
+} // namespace windows
