@@ -4,6 +4,7 @@
 #include "windows/bevel.h"
 #include "windows/bevel_panel.h"
 #include "windows/design_scale.h"
+#include "windows/line_edit_accessible.h"
 #include "windows/palette.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
@@ -99,6 +100,7 @@ TForm2::TForm2(QWidget *parent)
       BitBtn1(new QPushButton(QStringLiteral("OK"), this)), fields_{Edit1, Edit2, Edit3, Edit4,
                                                                     Edit5} {
     InstallAccessibleFactory();
+    InstallLineEditAccessible();
     setWindowTitle(ToQString(kCaption));
     setWindowIcon(AppIcon());
     setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
@@ -110,8 +112,6 @@ TForm2::TForm2(QWidget *parent)
     scale.place(*Bevel1, geometry::kBevel1);
     scale.place(*Label1, geometry::kLabel1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // A screen reader opening the dialog says what it asks for.
-    setAccessibleDescription(Label1->text());
     scale.place(*Panel1, geometry::kPanel1);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         scale.place(*fields_[i], geometry::kEdits[i]);

@@ -1,5 +1,7 @@
 #include "windows/cell_editor.h"
 
+#include "windows/line_edit_accessible.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -20,6 +22,7 @@ QRect CellArea(const QRect &section) {
 } // namespace
 
 CellEditor::CellEditor(QWidget *parent) : QLineEdit(parent) {
+    InstallLineEditAccessible();
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());
 }

@@ -187,9 +187,10 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
          },
          [&] {
              auto *names = Active<windows::TForm2>();
-             check(QAccessible::queryAccessibleInterface(names)->text(QAccessible::Description) ==
-                       Text("Введите наименование отраслей"),
-                   "the dialog described by its heading");
+             check(QAccessible::queryAccessibleInterface(names)
+                       ->text(QAccessible::Description)
+                       .isEmpty(),
+                   "the dialog not described again by its heading, which a reader says");
              Type(industry);
              Press(Qt::Key_Tab);
              Type(farming);

@@ -126,7 +126,7 @@ class KeyboardTest : public QObject {
     void cellEditorIsNamedByItsCell_data();
     void cellEditorIsNamedByItsCell();
     void resultsHeadersNameTheirColumns();
-    void namesDialogIsDescribedByItsHeading();
+    void namesDialogSaysItsHeadingOnce();
     void menuIsNamed();
 };
 
@@ -468,7 +468,9 @@ void KeyboardTest::resultsHeadersNameTheirColumns() {
              (QStringList{Text("Отрасль"), Text("Конечный продукт")}));
 }
 
-void KeyboardTest::namesDialogIsDescribedByItsHeading() {
+// The heading is static text, which a reader says as the dialog's text when it comes up; a
+// description would say it again.
+void KeyboardTest::namesDialogSaysItsHeadingOnce() {
     TForm2 names;
     const QString heading = Text("Введите наименование отраслей");
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(names.Label1);
@@ -476,7 +478,7 @@ void KeyboardTest::namesDialogIsDescribedByItsHeading() {
     QCOMPARE(label->text(QAccessible::Name), heading);
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&names);
     QCOMPARE(window->text(QAccessible::Name), Text("Отрасли"));
-    QCOMPARE(window->text(QAccessible::Description), heading);
+    QCOMPARE(window->text(QAccessible::Description), QString());
 }
 
 void KeyboardTest::menuIsNamed() {
