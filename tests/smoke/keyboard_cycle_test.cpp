@@ -199,9 +199,13 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
         {"the table, with a mistyped gross output", tableHasFocus,
          [&] {
              check(QApplication::focusWidget() == table->StringGrid1, "the table has the focus");
-             // Each number opens the cell's editor and Enter closes it; the arrows move on.
+             // Each number opens the cell's editor and Enter closes it; the arrows move on. The
+             // table is then read by the number typed.
              Type(number("0", "1"));
              Press(Qt::Key_Return);
+             check(QAccessible::queryAccessibleInterface(table->StringGrid1)
+                           ->text(QAccessible::Name) == number("0", "1"),
+                   "the table read by the number typed");
              Press(Qt::Key_Right);
              Type(number("0", "2"));
              Press(Qt::Key_Return);

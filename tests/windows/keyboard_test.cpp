@@ -125,6 +125,7 @@ class KeyboardTest : public QObject {
     void tableHeadersAreTheSectorsAndFollowThem();
     void cellEditorIsNamedByItsCell_data();
     void cellEditorIsNamedByItsCell();
+    void tableIsReadByTheTextTypedAfterEnter();
     void resultsHeadersNameTheirColumns();
     void namesDialogSaysItsHeadingOnce();
     void menuIsNamed();
@@ -460,6 +461,48 @@ void KeyboardTest::cellEditorIsNamedByItsCell() {
     accessible = QAccessible::queryAccessibleInterface(editor);
     QCOMPARE(accessible->text(QAccessible::Name), Text("Строка: Уголь, столбец: Уголь"));
     QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("0,1"));
+}
+
+// Enter closes the editor and the focus comes back to the table, which a reader then says
+// again, after every cell: by the text just typed and the key that goes on, at most half of
+// what it says when it comes to the table from elsewhere. The table reads as always once the
+// focus has left it.
+void KeyboardTest::tableIsReadByTheTextTypedAfterEnter() {
+    TForm1 form;
+    NameSectors(form, {Text("Уголь"), Text("Сталь")});
+    ShowActive(form);
+    form.StringGrid1->setFocus();
+    form.StringGrid1->setCurrentCell(0, 0);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(form.StringGrid1);
+    const QString name = table->text(QAccessible::Name);
+    const QString description = table->text(QAccessible::Description);
+    QCOMPARE(name, Text("Таблица коэффициентов и валового продукта"));
+    QCOMPARE(description, Text("F9 — «Расчет», F10 — меню."));
+
+    for (const char typed : {'0', ',', '1'}) {
+        QTest::keyClick(QApplication::focusWidget(), typed);
+    }
+    Press(Qt::Key_Return);
+    QCOMPARE(form.StringGrid1->cellEditor(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), form.StringGrid1);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("0,1"));
+    QCOMPARE(table->text(QAccessible::Description), Text("F9 — «Расчет»."));
+    const qsizetype typed =
+        table->text(QAccessible::Name).size() + table->text(QAccessible::Description).size();
+    QVERIFY2(2 * typed <= name.size() + description.size(), qPrintable(QString::number(typed)));
+
+    // Moving in the table changes nothing a reader hears of the table; F2 opens the next cell.
+    Press(Qt::Key_Down);
+    Press(Qt::Key_F2);
+    QVERIFY(form.StringGrid1->cellEditor() != nullptr);
+    QTest::keyClicks(form.StringGrid1->cellEditor(), QStringLiteral("1000"));
+    Press(Qt::Key_Enter);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("1000"));
+
+    Press(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != form.StringGrid1);
+    QCOMPARE(table->text(QAccessible::Name), name);
+    QCOMPARE(table->text(QAccessible::Description), description);
 }
 
 void KeyboardTest::resultsHeadersNameTheirColumns() {
