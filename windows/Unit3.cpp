@@ -47,6 +47,9 @@ constexpr char kGridName[] = "Конечный продукт по отрасл�
 constexpr std::array<const char *, kColumns> kColumnNames{"Отрасль", "Конечный продукт"};
 // The keys that press "OK", which takes no focus and so is never read on its own.
 constexpr char kGridDescription[] = "Enter или Esc — назад к таблице.";
+// Said before the keys while results are shown: a reader counts the grid's five rows, not
+// the sectors in them.
+constexpr char kSectorCount[] = "Отраслей: %1. ";
 
 } // namespace
 
@@ -101,6 +104,9 @@ void TForm3::ShowResults(const CellTexts &rows) {
             StringGrid1->setCell(column, row, rows.value(row).value(column));
         }
     }
+    const QString keys = ToQString(kGridDescription);
+    StringGrid1->setAccessibleDescription(
+        rows.isEmpty() ? keys : ToQString(kSectorCount).arg(rows.size()) + keys);
 }
 
 // The grid passes on the keys it has no use for, Ctrl+C, Enter and Esc among them. A held key

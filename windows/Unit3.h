@@ -37,6 +37,7 @@ class TForm3 : public QWidget {
 
     // Fills the grid with the rows given, one per sector, each its name and then its final
     // product; the rows below the last sector, and cells a row does not give, are left empty.
+    // The grid's accessible description then says how many sectors there are.
     void ShowResults(const CellTexts &rows);
 
     Bevel *const Bevel1;
