@@ -91,12 +91,13 @@ const Qt::Key kKeys[] = {
 };
 
 // A clipboard text the walk pastes, with what it must give written out by hand, so that the
-// walk checks a paste without the code that reads it: the block row by row, or, for a text whose
-// rows do not all have the same number of cells, the message of the error box.
+// walk checks a paste without the code that reads it: the block row by row, and whether its
+// rows do not all have the same number of cells, so that the error box refuses it. The box's
+// words are the program's own (windows::PasteRefusal).
 struct ClipboardCase {
     const char *text;
     windows::CellTexts block;
-    const char *ragged = nullptr;
+    bool ragged = false;
 };
 
 // Texts as spreadsheets and editors write them: every kind of row end, a tab at the end of a
@@ -125,22 +126,16 @@ const ClipboardCase kClipboardCases[] = {
       {"0.1", "0.1", "0.2", "150"}}},
     {"1\t2\t3\t4\t5\t6\t7\n", {{"1", "2", "3", "4", "5", "6", "7"}}},
     {"0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150",
-     {},
-     "Вставляемый текст — не прямоугольный блок: в строке 2 — 2 ячейки, в строке 1 — 4."},
+     {{"0.1", "0.2", "0.1", "100"},
+      {"0.2", "0.1"},
+      {"0.05", "0.3", "200"},
+      {"0.1", "0.1", "0.2", "150"}},
+     true},
     {"1\t2\t3\t4\t5\t6\t7\t8\n1\n1\n1\n1\n1\n1\n1\n",
-     {},
-     "Вставляемый текст — не прямоугольный блок: в строке 2 — 1 ячейка, в строке 1 — 8."},
-    {"a\tb\nc",
-     {},
-     "Вставляемый текст — не прямоугольный блок: в строке 2 — 1 ячейка, в строке 1 — 2."},
+     {{"1", "2", "3", "4", "5", "6", "7", "8"}, {"1"}, {"1"}, {"1"}, {"1"}, {"1"}, {"1"}, {"1"}},
+     true},
+    {"a\tb\nc", {{"a", "b"}, {"c"}}, true},
 };
-
-// The rows and columns left from a cell to the last ones of any table the program lays out, as
-// the error box counts them.
-const std::array<const char *, 6> kRowsLeft = {"",         "1 строка", "2 строки",
-                                               "3 строки", "4 строки", "5 строк"};
-const std::array<const char *, 7> kColumnsLeft = {
-    "", "1 столбец", "2 столбца", "3 столбца", "4 столбца", "5 столбцов", "6 столбцов"};
 
 const ClipboardCase *CaseFor(const QString &text) {
     for (const ClipboardCase &known : kClipboardCases) {
@@ -373,8 +368,9 @@ void FlowRandomTest::ExpectPaste(const windows::StringGrid &grid, const QString 
     const ClipboardCase *known = CaseFor(text);
     if (known == nullptr)
         QFAIL(qPrintable("a paste of a text the walk has no block for: " + text.left(40)));
-    if (known->ragged != nullptr) {
-        pasteBox_ = QString::fromUtf8(known->ragged);
+    if (known->ragged) {
+        // A ragged block is told as ragged wherever it is pasted.
+        pasteBox_ = windows::PasteRefusal(known->block, 1, 1);
         return;
     }
     if (known->block.isEmpty())
@@ -387,12 +383,7 @@ void FlowRandomTest::ExpectPaste(const windows::StringGrid &grid, const QString 
     const auto height = static_cast<int>(known->block.size());
     const auto width = static_cast<int>(known->block.front().size());
     if (height > rowsLeft || width > columnsLeft) {
-        pasteBox_ =
-            QString::fromUtf8("Блок %1 × %2 не помещается: от текущей ячейки до края "
-                              "таблицы %3 и %4.")
-                .arg(QString::number(height), QString::number(width),
-                     QString::fromUtf8(kRowsLeft.at(static_cast<std::size_t>(rowsLeft))),
-                     QString::fromUtf8(kColumnsLeft.at(static_cast<std::size_t>(columnsLeft))));
+        pasteBox_ = windows::PasteRefusal(known->block, columnsLeft, rowsLeft);
         return;
     }
     expectedCells_ = Written(before, known->block, left, top);

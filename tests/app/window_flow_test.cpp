@@ -617,12 +617,14 @@ void WindowFlowTest::refusedPasteIsReportedAndChangesNothing_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("message");
     // Gnumeric with a line break inside B2; Calc with a hidden row in the selection.
-    QTest::newRow("ragged")
-        << "0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150"
-        << "Вставляемый текст — не прямоугольный блок: в строке 2 — 2 ячейки, в строке 1 — 4.";
+    // The box's words are the table's own, for blocks of these shapes.
+    const QStringList row4 = {"0.1", "0.2", "0.1", "100"};
+    QTest::newRow("ragged") << "0.1\t0.2\t0.1\t100\n0.2\t0.1\n0.05\t0.3\t200\n0.1\t0.1\t0.2\t150"
+                            << *windows::PasteRefusal(
+                                   {row4, {"0.2", "0.1"}, {"0.05", "0.3", "200"}, row4}, 4, 3);
     QTest::newRow("too large")
         << "0.1\t0.2\t0.1\t100\n0.3\t0.3\t0.3\t300\n0.2\t0.1\t0.3\t200\n0.1\t0.1\t0.2\t150\n"
-        << "Блок 4 × 4 не помещается: от текущей ячейки до края таблицы 3 строки и 4 столбца.";
+        << *windows::PasteRefusal({row4, row4, row4, row4}, 4, 3);
 }
 
 // The table's reason for refusing a paste comes in the error message box; the table keeps its

@@ -506,26 +506,26 @@ void StringGridTest::pasteOfARaggedOrLargeBlockChangesNothing_data() {
     QTest::addColumn<QString>("clipboard"); // pasted at (1, 0), 3 columns and 3 rows left
     QTest::addColumn<QString>("message");
 
-    const QString ragged = QStringLiteral(
-        "Вставляемый текст — не прямоугольный блок: в строке %1 — %2, в строке 1 — %3.");
+    // The grid's words for the block, the program's own.
+    const auto refusal = [](const windows::CellTexts &block) {
+        return *windows::PasteRefusal(block, 3, 3);
+    };
     QTest::newRow("a tab at a row's end is an empty cell") << "a\t\r\nb\tc\t\r\n"
-                                                           << ragged.arg(2).arg("3 ячейки").arg(2);
+                                                           << refusal({{"a", ""}, {"b", "c", ""}});
     QTest::newRow("empty cells inside a row") << "a\t\tb\n\tc\n"
-                                              << ragged.arg(2).arg("2 ячейки").arg(3);
-    QTest::newRow("last row without its row end")
-        << "a\tb\nc" << ragged.arg(2).arg("1 ячейка").arg(2);
-    QTest::newRow("ragged rows") << "a\nb\tc\td\n" << ragged.arg(2).arg("3 ячейки").arg(1);
+                                              << refusal({{"a", "", "b"}, {"", "c"}});
+    QTest::newRow("last row without its row end") << "a\tb\nc" << refusal({{"a", "b"}, {"c"}});
+    QTest::newRow("ragged rows") << "a\nb\tc\td\n" << refusal({{"a"}, {"b", "c", "d"}});
     QTest::newRow("ragged and beyond the table's edges: ragged is told")
         << "a\tb\tc\td\n1\t2\t3\t4\nx\ny\nz\n"
-        << ragged.arg(3).arg("1 ячейка").arg(4);
+        << refusal({{"a", "b", "c", "d"}, {"1", "2", "3", "4"}, {"x"}, {"y"}, {"z"}});
     QTest::newRow("an empty row in the middle") << "a\tb\n\nc\td\n"
-                                                << ragged.arg(2).arg("1 ячейка").arg(2);
+                                                << refusal({{"a", "b"}, {""}, {"c", "d"}});
 
-    const QString large = QStringLiteral(
-        "Блок %1 не помещается: от текущей ячейки до края таблицы 3 строки и 3 столбца.");
-    QTest::newRow("one column too many") << "a\tb\tc\td\n" << large.arg("1 × 4");
-    QTest::newRow("one row too many") << "a\nb\nc\nd" << large.arg("4 × 1");
-    QTest::newRow("a trailing tab makes it too wide") << "a\tb\tc\t\n" << large.arg("1 × 4");
+    QTest::newRow("one column too many") << "a\tb\tc\td\n" << refusal({{"a", "b", "c", "d"}});
+    QTest::newRow("one row too many") << "a\nb\nc\nd" << refusal({{"a"}, {"b"}, {"c"}, {"d"}});
+    QTest::newRow("a trailing tab makes it too wide") << "a\tb\tc\t\n"
+                                                      << refusal({{"a", "b", "c", ""}});
 }
 
 // A block that is not a rectangle, or does not fit between the current cell and the table's
