@@ -13,6 +13,7 @@
 #include <QtTest>
 
 using windows::PanelButton;
+using windows::SectorResult;
 using windows::TForm1;
 using windows::TForm2;
 using windows::TForm3;
@@ -34,6 +35,7 @@ class AccessibilityTest : public QObject {
     void controlsAreAnnouncedByNameAndRole();
     void panelButtonIsPressedThroughItsPressAction();
     void tablesTellTheKeysThatGoOn();
+    void resultsTellHowManySectorsTheyHold();
 };
 
 void AccessibilityTest::controlsAreAnnouncedByNameAndRole() {
@@ -103,6 +105,24 @@ void AccessibilityTest::tablesTellTheKeysThatGoOn() {
         QCOMPARE(QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Description),
                  QString::fromUtf8(description));
     }
+}
+
+// The results grid has five rows whatever the count, and a reader counts them: its
+// description says how many sectors the results are for, and goes back to the keys alone when
+// they are taken away.
+void AccessibilityTest::resultsTellHowManySectorsTheyHold() {
+    TForm3 results;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(results.StringGrid1);
+    const QString keys = QStringLiteral("Enter или Esc — назад к таблице.");
+    const std::pair<int, const char *> counted[] = {
+        {2, "Отраслей: 2. "}, {3, "Отраслей: 3. "}, {5, "Отраслей: 5. "}};
+    for (const auto &[count, told] : counted) {
+        results.ShowResults(QList<SectorResult>(count, {QStringLiteral("А"), QStringLiteral("1")}));
+        QCOMPARE(grid->text(QAccessible::Description), QString::fromUtf8(told) + keys);
+        QCOMPARE(grid->tableInterface()->rowCount(), 5);
+    }
+    results.ClearResults();
+    QCOMPARE(grid->text(QAccessible::Description), keys);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -125,8 +125,9 @@ class KeyboardTest : public QObject {
     void tableHeadersAreTheSectorsAndFollowThem();
     void cellEditorIsNamedByItsCell_data();
     void cellEditorIsNamedByItsCell();
+    void tableIsReadByTheTextTypedAfterEnter();
     void resultsHeadersNameTheirColumns();
-    void namesDialogIsDescribedByItsHeading();
+    void namesDialogSaysItsHeadingOnce();
     void menuIsNamed();
 };
 
@@ -460,13 +461,57 @@ void KeyboardTest::cellEditorIsNamedByItsCell() {
     QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("0,1"));
 }
 
+// Enter closes the editor and the focus comes back to the table, which a reader then says
+// again, after every cell: by the text just typed and the key that goes on, at most half of
+// what it says when it comes to the table from elsewhere. The table reads as always once the
+// focus has left it.
+void KeyboardTest::tableIsReadByTheTextTypedAfterEnter() {
+    TForm1 form;
+    NameSectors(form, {Text("Уголь"), Text("Сталь")});
+    ShowActive(form);
+    form.StringGrid1->setFocus();
+    form.StringGrid1->setCurrentCell(0, 0);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(form.StringGrid1);
+    const QString name = table->text(QAccessible::Name);
+    const QString description = table->text(QAccessible::Description);
+    QCOMPARE(name, Text("Таблица коэффициентов и валового продукта"));
+    QCOMPARE(description, Text("F9 — «Расчет», F10 — меню."));
+
+    for (const char typed : {'0', ',', '1'}) {
+        QTest::keyClick(QApplication::focusWidget(), typed);
+    }
+    Press(Qt::Key_Return);
+    QCOMPARE(form.StringGrid1->cellEditor(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), form.StringGrid1);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("0,1"));
+    QCOMPARE(table->text(QAccessible::Description), Text("F9 — «Расчет»."));
+    const qsizetype typed =
+        table->text(QAccessible::Name).size() + table->text(QAccessible::Description).size();
+    QVERIFY2(2 * typed <= name.size() + description.size(), qPrintable(QString::number(typed)));
+
+    // Moving in the table changes nothing a reader hears of the table; F2 opens the next cell.
+    Press(Qt::Key_Down);
+    Press(Qt::Key_F2);
+    QVERIFY(form.StringGrid1->cellEditor() != nullptr);
+    QTest::keyClicks(form.StringGrid1->cellEditor(), QStringLiteral("1000"));
+    Press(Qt::Key_Enter);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("1000"));
+
+    Press(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != form.StringGrid1);
+    QCOMPARE(table->text(QAccessible::Name), name);
+    QCOMPARE(table->text(QAccessible::Description), description);
+}
+
 void KeyboardTest::resultsHeadersNameTheirColumns() {
     TForm3 form;
     QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
              (QStringList{Text("Отрасль"), Text("Конечный продукт")}));
 }
 
-void KeyboardTest::namesDialogIsDescribedByItsHeading() {
+// The heading is static text, which a reader says as the dialog's text when it comes up; a
+// description would say it again.
+void KeyboardTest::namesDialogSaysItsHeadingOnce() {
     TForm2 names;
     const QString heading = Text("Введите наименование отраслей");
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(names.Label1);
@@ -474,7 +519,7 @@ void KeyboardTest::namesDialogIsDescribedByItsHeading() {
     QCOMPARE(label->text(QAccessible::Name), heading);
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&names);
     QCOMPARE(window->text(QAccessible::Name), Text("Отрасли"));
-    QCOMPARE(window->text(QAccessible::Description), heading);
+    QCOMPARE(window->text(QAccessible::Description), QString());
 }
 
 void KeyboardTest::menuIsNamed() {
