@@ -316,10 +316,10 @@ class WindowScalingTest : public QObject {
 
     void finalProductWindow() {
         windows::TForm3 form;
-        windows::CellTexts rows;
+        QList<windows::SectorResult> results;
         for (const QString &name : kNames)
-            rows.append({name, QStringLiteral("-65,25")});
-        form.ShowResults(rows);
+            results.append({name, QStringLiteral("-65,25")});
+        form.ShowResults(results);
         Show(form);
         VerifyWhole(form);
     }
