@@ -1,7 +1,8 @@
 // What a screen reader meets in the program's own boxes: the error boxes as alerts whose
-// message is their static text, and the count prompt described by its question; and in the
-// flow, what changes while a window is on screen. (The alert event itself reaches only an
-// active platform bridge, which a test cannot switch on.)
+// message is their static text, and the count prompt, which says its question once; the
+// program's line edits, each read whole; and in the flow, what changes while a window is on
+// screen. (The alert event itself reaches only an active platform bridge, which a test cannot
+// switch on.) What it is told of each window alone is in tests/windows/accessibility_test.
 #include "app/count_prompt.h"
 #include "app/error_dialog.h"
 #include "app/error_reports.h"
