@@ -1,5 +1,6 @@
 #include "app/count_prompt.h"
 
+#include "windows/line_edit_accessible.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
 
@@ -55,6 +56,7 @@ CountPromptDialog::CountPromptDialog(std::string_view initial, QWidget *parent)
       OkButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
     using namespace geometry;
+    windows::InstallLineEditAccessible();
     setWindowTitle(windows::ToQString(kCountPromptCaption));
     setModal(true);
     const DialogUnits units(fontMetrics());
@@ -67,10 +69,9 @@ CountPromptDialog::CountPromptDialog(std::string_view initial, QWidget *parent)
 
     Prompt->setWordWrap(true);
     Prompt->setFixedWidth(textWidth);
-    // The label names the line for assistive technology, and the box is described by it, so a
-    // screen reader opening the box says what it asks.
+    // The label names the line for assistive technology. A screen reader opening the box reads
+    // the label as the box's text, so the box has no description that would repeat it.
     Prompt->setBuddy(Answer);
-    setAccessibleDescription(Prompt->text());
     Answer->setMaxLength(kCountAnswerMaxLength);
     Answer->setFixedWidth(textWidth);
     for (QPushButton *button : {OkButton, CancelButton})

@@ -5,6 +5,7 @@
 #include "app/window_flow.h"
 #include "windows/Unit5.h"
 #include "windows/app_icon.h"
+#include "windows/line_edit_accessible.h"
 #include "windows/qt_text.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
     application.setDesktopFileName(QStringLiteral("org.example.leontief"));
     // Only the names dialog ends the program: the help window may be the last one closed.
     application.setQuitOnLastWindowClosed(false);
+    // Before any line edit is built: one built while a reader listens gets its interface at
+    // once.
+    windows::InstallLineEditAccessible();
 
     auto splash = std::make_unique<windows::TForm5>(splashTime);
     splash->show();

@@ -157,7 +157,7 @@ void DrawCredit(QPainter &painter) {
     painter.setPen(kInk);
     painter.setFont(Font("Liberation Sans", 16));
     const QString credit = QStringLiteral("Автор: ") + QString::fromUtf8(windows::kAuthorCredit) +
-                           QLatin1Char('\n') + QString::fromUtf8(windows::kWebPage);
+                           QLatin1Char('\n') + QString::fromUtf8(windows::kVersionAndLicence);
     painter.drawText(kCredit, Qt::AlignLeft | Qt::AlignTop, credit);
 }
 

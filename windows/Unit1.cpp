@@ -76,9 +76,12 @@ constexpr char kColumnNamesName[] = "Названия отраслей по ст
 constexpr char kRowNamesName[] = "Названия отраслей по строкам";
 constexpr char kMenuBarName[] = "Главное меню";
 constexpr char kComputeToolTip[] = "Расчет (F9)";
-// The keys that go on from the table, which a reader has no tooltip for. A reader says it
-// each time the table takes the focus back, after every cell typed in, so it says no more.
+// The keys that go on from the table, which a reader has no tooltip for, said when the table
+// takes the focus.
 constexpr char kTableDescription[] = "F9 — «Расчет», F10 — меню.";
+// A reader says the table again after every cell typed in and closed with Enter: then the text
+// typed stands for the table's name, and the key that goes on is told, no more.
+constexpr char kTypedCellDescription[] = "F9 — «Расчет».";
 // A table cell's description: its row's sector, then its column's (a sector or the gross
 // output), named as the table's rows and columns are.
 constexpr char kCellRow[] = "строка: %1";
@@ -152,6 +155,7 @@ TForm1::TForm1(QWidget *parent)
     connect(StringGrid1, &StringGrid::pasteRefused, this, &TForm1::pasteRefused);
     StringGrid1->setAccessibleName(ToQString(kTableName));
     StringGrid1->setAccessibleDescription(ToQString(kTableDescription));
+    StringGrid1->setTypedTextDescription(ToQString(kTypedCellDescription));
     StringGrid1->setCellDescription(
         [this](int column, int row) { return CellDescription(column, row); });
     StringGrid1->setHeaderNames([this](Qt::Orientation orientation, int section) {

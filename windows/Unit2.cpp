@@ -5,6 +5,7 @@
 #include "windows/bevel.h"
 #include "windows/bevel_panel.h"
 #include "windows/design_scale.h"
+#include "windows/line_edit_accessible.h"
 #include "windows/palette.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
@@ -84,6 +85,7 @@ TForm2::TForm2(QWidget *parent)
     // A dialog to assistive technology, which otherwise meets it as a bare window and does not
     // announce it as one when it comes up.
     InstallAccessibleInterface<TForm2, AccessibleWithRole<QAccessible::Dialog>>();
+    InstallLineEditAccessible();
     setWindowTitle(ToQString(kCaption));
     setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
     setAutoFillBackground(true);
@@ -94,8 +96,6 @@ TForm2::TForm2(QWidget *parent)
     scale.place(*Bevel1, geometry::kBevel1);
     scale.place(*Label1, geometry::kLabel1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // A screen reader opening the dialog says what it asks for.
-    setAccessibleDescription(Label1->text());
     scale.place(*Panel1, geometry::kPanel1);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         scale.place(*fields_[i], geometry::kEdits[i]);

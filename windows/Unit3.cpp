@@ -52,6 +52,9 @@ constexpr char kGridName[] = "Конечный продукт по отрасл�
 constexpr std::array<const char *, kColumns> kColumnNames{"Отрасль", "Конечный продукт"};
 // The keys that press "OK", which takes no focus and so is never read on its own.
 constexpr char kGridDescription[] = "Enter или Esc — назад к таблице.";
+// Said before the keys while results are shown: a reader counts the grid's five rows, not
+// the sectors in them.
+constexpr char kSectorCount[] = "Отраслей: %1. ";
 
 } // namespace
 
@@ -106,6 +109,9 @@ void TForm3::ShowResults(const QList<SectorResult> &results) {
         StringGrid1->setCell(kNameColumn, row, result.name);
         StringGrid1->setCell(kFinalProductColumn, row, result.finalProduct);
     }
+    const QString keys = ToQString(kGridDescription);
+    StringGrid1->setAccessibleDescription(
+        results.isEmpty() ? keys : ToQString(kSectorCount).arg(results.size()) + keys);
 }
 
 void TForm3::ClearResults() { ShowResults({}); }

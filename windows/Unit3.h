@@ -42,10 +42,11 @@ class TForm3 : public QWidget {
     void ApplyRunTimeColours();
 
     // Shows each sector's name and final product, a row per sector, in their order; the rows
-    // below the last sector are left empty.
+    // below the last sector are left empty. The grid's accessible description then says how many
+    // sectors there are.
     void ShowResults(const QList<SectorResult> &results);
 
-    // Empties the grid.
+    // Empties the grid; its description is the keys alone again.
     void ClearResults();
 
     Bevel *const Bevel1;

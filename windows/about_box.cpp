@@ -23,7 +23,7 @@ constexpr char kAuthorPrefix[] = "Автор: ";
 
 QString AboutAdditionalText() {
     return ToQString(kAuthorPrefix) + ToQString(kAuthorCredit) + QLatin1Char('\n') +
-           ToQString(kWebPage);
+           ToQString(kVersionAndLicence);
 }
 
 AboutBox::AboutBox(QWidget *owner)

@@ -1,5 +1,6 @@
 // The About box of the menu "Справка": a modal dialog over the main window with the
-// application text, the credit and web page lines and the application icon, closed by OK.
+// application text, the credit and the version and licence lines and the application icon,
+// closed by OK.
 #pragma once
 
 #include <QDialog>
@@ -10,11 +11,13 @@ class QPushButton;
 
 namespace windows {
 
-// The one place of the credit: the splash picture carries the same two lines.
+// The one place of the credit: the splash picture carries the same two lines. The program has
+// no web page; the second line says what it is instead, its version (the build's) and licence.
 inline constexpr char kAuthorCredit[] = "команда проекта «Модель Леонтьева»";
-inline constexpr char kWebPage[] = "https://example.org/leontief (адрес-заглушка)";
+inline constexpr char kVersionAndLicence[] =
+    "Версия " LEONTIEF_VERSION ", лицензия GNU GPL версии 3 или новее";
 
-// "Автор: " and the credit, then the web page address, one per line.
+// "Автор: " and the credit, then the version and the licence, one per line.
 QString AboutAdditionalText();
 
 class AboutBox : public QDialog {

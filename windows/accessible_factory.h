@@ -1,6 +1,6 @@
-// Accessible interfaces for the program's own widget classes, where Qt's default would tell
-// assistive technology too little (a bare window where a dialog stands, a widget where a
-// button does).
+// Accessible interfaces for the program's own widget classes, and for Qt's line edit, where
+// Qt's default would tell assistive technology too little or too short (a bare window where a
+// dialog stands, a widget where a button does, a text one character short).
 //
 // The interface is installed once for its class, before the first widget of that class is
 // named or described: naming a widget may already build its interface, which Qt then keeps.

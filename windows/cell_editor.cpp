@@ -1,10 +1,13 @@
 #include "windows/cell_editor.h"
 
+#include "windows/line_edit_accessible.h"
+
 #include <limits>
 
 namespace windows {
 
 CellEditor::CellEditor(QWidget *parent) : QLineEdit(parent) {
+    InstallLineEditAccessible();
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());
 }

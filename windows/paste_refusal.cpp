@@ -36,16 +36,22 @@ std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int row
     for (qsizetype i = 1; i < block.size(); ++i) {
         if (block[i].size() != width) {
             return QStringLiteral("Вставляемый текст — не прямоугольный блок: в строке %1 — %2, "
-                                  "в строке 1 — %3.")
+                                  "в строке 1 — %3. Так бывает, когда в ячейке электронной "
+                                  "таблицы есть перенос строки: он делит её строку на две.")
                 .arg(QString::number(i + 1), Counted(block[i].size(), kCells),
-                     QString::number(width));
+                     Counted(width, kCells));
         }
     }
     if (block.size() > rows || width > columns) {
-        return QStringLiteral("Блок %1 × %2 не помещается: от текущей ячейки до края таблицы %3 "
-                              "и %4.")
-            .arg(QString::number(block.size()), QString::number(width), Counted(rows, kRows),
-                 Counted(columns, kColumns));
+        QString refusal = QStringLiteral("Блок (%1, %2) не помещается: от текущей ячейки до края "
+                                         "таблицы %3 и %4.")
+                              .arg(Counted(block.size(), kRows), Counted(width, kColumns),
+                                   Counted(rows, kRows), Counted(columns, kColumns));
+        if (block.size() == rows + 1 && width <= columns) {
+            refusal += QStringLiteral(" Так бывает, когда электронная таблица копирует и "
+                                      "скрытую строку.");
+        }
+        return refusal;
     }
     return std::nullopt;
 }

@@ -2,11 +2,16 @@
 // program's error message box. A paste is refused when
 // - its rows do not all have the same number of cells, a spreadsheet's block being always a
 //   rectangle: "Вставляемый текст — не прямоугольный блок: в строке K — m ячеек, в строке 1 —
-//   c.", K being the first row whose number of cells m differs from the first row's c;
+//   c ячеек. Так бывает, когда в ячейке электронной таблицы есть перенос строки: он делит её
+//   строку на две.", K being the first row whose number of cells m differs from the first
+//   row's c;
 // - it does not fit between the current cell and the grid's last column and row (in the main
-//   table n + 1 columns and n rows): "Блок R × C не помещается: от текущей ячейки до края
-//   таблицы r строк и c столбцов.", R × C being the block's rows and columns, r and c the rows
-//   and columns from the current cell to the last ones, both counted.
+//   table n + 1 columns and n rows): "Блок (R строк, C столбцов) не помещается: от текущей
+//   ячейки до края таблицы r строк и c столбцов.", R and C being the block's rows and columns,
+//   r and c the rows and columns from the current cell to the last ones, both counted. A block
+//   that is one row too tall and fits across is most often a spreadsheet's block with a hidden
+//   row in it, which spreadsheets copy too; its message goes on: " Так бывает, когда
+//   электронная таблица копирует и скрытую строку."
 // A count before a word gives it its Russian form: 1, 21, 101 ячейка, строка, столбец; 2–4,
 // 22–24 ячейки, строки, столбца; 5–20, 25–30, 111 ячеек, строк, столбцов. A ragged block is
 // told as ragged even when it is also too large. A block with no row is never refused: it

@@ -5,6 +5,7 @@
 #include "windows/palette.h"
 #include "windows/paste_refusal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -236,6 +237,11 @@ QLineEdit *StringGrid::openEditor(EditorStart start) {
     } else {
         editor->selectAll();
     }
+    // An empty editor has no caret to move: the reader is told of the caret where it is.
+    if (editor->text().isEmpty()) {
+        QAccessibleTextCursorEvent caret(editor, editor->cursorPosition());
+        QAccessible::updateAccessibility(&caret);
+    }
     return editor;
 }
 
@@ -310,6 +316,7 @@ bool StringGrid::editorKeyPress(QLineEdit &editor, QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        readAsTyped(editor.text());
         closeEditor(&editor, QAbstractItemDelegate::NoHint);
         return true;
     case Qt::Key_Escape:
@@ -360,6 +367,37 @@ void StringGrid::focusInEvent(QFocusEvent *event) {
     if (clean && currentIndex().isValid()) {
         selectionModel()->clearCurrentIndex();
     }
+}
+
+void StringGrid::focusOutEvent(QFocusEvent *event) {
+    readAsAlways();
+    QTableView::focusOutEvent(event);
+}
+
+void StringGrid::setTypedTextDescription(const QString &description) {
+    typedTextDescription_ = description;
+}
+
+// Set before the focus comes back, so that the reader meets the grid so named when it takes
+// the focus, and is not told of a change of the name while the grid has it.
+void StringGrid::readAsTyped(const QString &text) {
+    if (typedTextDescription_.isEmpty()) {
+        return;
+    }
+    if (!ownReading_) {
+        ownReading_.emplace(accessibleName(), accessibleDescription());
+    }
+    setAccessibleName(text);
+    setAccessibleDescription(typedTextDescription_);
+}
+
+void StringGrid::readAsAlways() {
+    if (!ownReading_) {
+        return;
+    }
+    setAccessibleName(ownReading_->first);
+    setAccessibleDescription(ownReading_->second);
+    ownReading_.reset();
 }
 
 void GridClean(StringGrid &grid) { grid.selectionModel()->clear(); }

@@ -45,6 +45,8 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QLineEdit;
 
@@ -96,6 +98,12 @@ class StringGrid : public QTableView {
     // for each time it is read; an empty name leaves its number, the default.
     void setHeaderNames(std::function<QString(Qt::Orientation orientation, int section)> namer);
 
+    // What assistive technology reads of the grid when Enter closes its editor and the focus
+    // comes back: the text just typed in place of the grid's name, and this description in
+    // place of its own, until the focus leaves the grid. A reader says them after every cell
+    // typed in. Empty, the default, the grid reads as always.
+    void setTypedTextDescription(const QString &description);
+
     // The colour of the cells and of the area beside them.
     QColor color() const;
 
@@ -137,6 +145,7 @@ class StringGrid : public QTableView {
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
   private:
     enum class EditorStart { TextSelected, CaretAtEnd };
@@ -149,11 +158,17 @@ class StringGrid : public QTableView {
     bool editorKeyPress(QLineEdit &editor, QKeyEvent *event);
     // Ctrl+C or Ctrl+V with the clipboard keys on; true when handled.
     bool clipboardKeyPress(QKeyEvent *event);
+    // Reads the grid by the text typed, as setTypedTextDescription says, or as always.
+    void readAsTyped(const QString &text);
+    void readAsAlways();
 
     GridCells *cells_;
     int colWidth_ = 0;
     int rowHeight_ = 0;
     bool clipboardKeys_ = false;
+    QString typedTextDescription_;
+    // The grid's own name and description while it is read by the text typed.
+    std::optional<std::pair<QString, QString>> ownReading_;
 };
 
 // Leaves the grid with no current cell and nothing drawn selected or framed.

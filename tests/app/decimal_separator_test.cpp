@@ -1,6 +1,7 @@
 // The decimal separator taken from the locale the environment names, as the C library picks
 // it: LC_ALL, then LC_NUMERIC, then LANG. Rows whose locales this machine lacks are skipped
-// (the Makefile installs every locale through locales-all).
+// (the Makefile installs every locale through locales-all). The separator a radix character
+// gives is tested on both platforms in separator_from_radix_test.
 #include "app/decimal_separator.h"
 #include "model/number_text.h"
 
@@ -103,25 +104,6 @@ class DecimalSeparatorTest : public QObject {
         QCOMPARE(app::RegionalDecimalSeparator(), separator);
         // The process keeps its own numeric rules.
         QCOMPARE(std::setlocale(LC_NUMERIC, nullptr), before);
-    }
-
-    void separatorFromRadix_data() {
-        QTest::addColumn<QByteArray>("radix");
-        QTest::addColumn<char>("separator");
-        QTest::newRow("point") << QByteArray(".") << '.';
-        QTest::newRow("comma") << QByteArray(",") << ',';
-        QTest::newRow("other single byte") << QByteArray("'") << '\'';
-        QTest::newRow("empty") << QByteArray("") << '.';
-        QTest::newRow("two bytes") << QByteArray("\xd9\xab") << '.';
-        QTest::newRow("two ASCII characters") << QByteArray(",,") << '.';
-    }
-
-    void separatorFromRadix() {
-        QFETCH(QByteArray, radix);
-        QFETCH(char, separator);
-        QCOMPARE(app::SeparatorFromRadix(
-                     std::string_view(radix.constData(), static_cast<std::size_t>(radix.size()))),
-                 separator);
     }
 
     // The application object loads the user's locale into the C library; setting the

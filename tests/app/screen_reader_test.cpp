@@ -1,10 +1,14 @@
 // What a screen reader meets in the program's own boxes: the error boxes as alerts whose
-// message is their static text, and the count prompt described by its question; and in the
-// flow, what changes while a window is on screen. (The alert event itself reaches only an
-// active platform bridge, which a test cannot switch on.)
+// message is their static text, and the count prompt, which says its question once; the
+// program's line edits, each read whole; and in the flow, what changes while a window is on
+// screen. (The alert event itself reaches only an active platform bridge, which a test cannot
+// switch on.) What it is told of each window alone is in tests/windows/accessibility_test.
 #include "app/count_prompt.h"
 #include "app/error_dialog.h"
 #include "app/error_reports.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/qt_text.h"
 
 #include "flow_run.h"
 
@@ -94,14 +98,15 @@ class ScreenReaderTest : public QObject {
         QVERIFY(focusOnOk);
     }
 
-    // The question is static text naming the answer line, and the box is described by it.
-    void countPromptIsDescribedByItsQuestion() {
+    // The question is static text naming the answer line; a reader opening the box reads it
+    // as the box's text, so the box has no description that would say it a second time.
+    void countPromptSaysItsQuestionOnce() {
         app::CountPromptDialog prompt("2");
         const QString question = Text("Введите, пожалуйста, количество отраслей (2-5)");
         QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&prompt);
         QCOMPARE(box->role(), QAccessible::Dialog);
         QCOMPARE(box->text(QAccessible::Name), Text("Отрасли экономики"));
-        QCOMPARE(box->text(QAccessible::Description), question);
+        QCOMPARE(box->text(QAccessible::Description), QString());
 
         QAccessibleInterface *label = QAccessible::queryAccessibleInterface(prompt.Prompt);
         QCOMPARE(label->role(), QAccessible::StaticText);
@@ -111,6 +116,56 @@ class ScreenReaderTest : public QObject {
         QCOMPARE(line->role(), QAccessible::EditableText);
         QCOMPARE(line->text(QAccessible::Name), question);
         QCOMPARE(line->text(QAccessible::Value), QStringLiteral("2"));
+    }
+
+    // A reader reads a line edit's text up to the end of the run of text attributes at the
+    // caret: each of the program's line edits answers with one run over the whole text, at
+    // every offset and at the caret after the last character, so its value is heard whole.
+    void lineEditsAreReadWhole_data() {
+        QTest::addColumn<QString>("edit"); // which of the program's line edits
+        QTest::addColumn<QString>("value");
+        QTest::newRow("cell editor on 0,1") << "cell" << QStringLiteral("0,1");
+        QTest::newRow("cell editor on 1000") << "cell" << QStringLiteral("1000");
+        QTest::newRow("count prompt's answer") << "count" << QStringLiteral("2");
+        QTest::newRow("sector name") << "name" << Text("Сталь");
+    }
+
+    void lineEditsAreReadWhole() {
+        QFETCH(QString, edit);
+        QFETCH(QString, value);
+        windows::TForm1 table;
+        windows::TForm2 names;
+        app::CountPromptDialog prompt(windows::ToUtf8(value));
+        QLineEdit *line = nullptr;
+        if (edit == QLatin1String("cell")) {
+            table.ApplyLayout(2);
+            table.StringGrid1->setCell(0, 0, value);
+            table.show();
+            table.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&table));
+            table.StringGrid1->setFocus();
+            table.StringGrid1->setCurrentCell(0, 0);
+            QTest::keyClick(table.StringGrid1, Qt::Key_F2);
+            line = table.StringGrid1->cellEditor();
+        } else if (edit == QLatin1String("count")) {
+            line = prompt.Answer;
+        } else {
+            line = names.Edit2;
+            line->setText(value);
+        }
+        QVERIFY(line != nullptr);
+        QCOMPARE(line->text(), value);
+        QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(line)->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), value);
+        for (int offset = 0; offset <= value.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->attributes(offset, &start, &end), QString());
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(value.size()));
+        }
     }
 
     // The box of a cell that stops the computation is described by that cell as the table

@@ -187,9 +187,10 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
          },
          [&] {
              auto *names = Active<windows::TForm2>();
-             check(QAccessible::queryAccessibleInterface(names)->text(QAccessible::Description) ==
-                       Text("Введите наименование отраслей"),
-                   "the dialog described by its heading");
+             check(QAccessible::queryAccessibleInterface(names)
+                       ->text(QAccessible::Description)
+                       .isEmpty(),
+                   "the dialog not described again by its heading, which a reader says");
              Type(industry);
              Press(Qt::Key_Tab);
              Type(farming);
@@ -198,9 +199,13 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
         {"the table, with a mistyped gross output", tableHasFocus,
          [&] {
              check(QApplication::focusWidget() == table->StringGrid1, "the table has the focus");
-             // Each number opens the cell's editor and Enter closes it; the arrows move on.
+             // Each number opens the cell's editor and Enter closes it; the arrows move on. The
+             // table is then read by the number typed.
              Type(number("0", "1"));
              Press(Qt::Key_Return);
+             check(QAccessible::queryAccessibleInterface(table->StringGrid1)
+                           ->text(QAccessible::Name) == number("0", "1"),
+                   "the table read by the number typed");
              Press(Qt::Key_Right);
              Type(number("0", "2"));
              Press(Qt::Key_Return);

@@ -1,6 +1,7 @@
 #include "windows/about_box.h"
 #include "windows/app_icon.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -18,6 +19,7 @@ class AboutBoxTest : public QObject {
     void iconHasEverySizeIn24BitColour();
     void showsTheApplicationTextCreditAndIcon();
     void isModalToItsOwnerAndClosesWithOk();
+    void showsAndTellsNoWebAddress();
 };
 
 void AboutBoxTest::iconHasEverySizeIn24BitColour_data() {
@@ -52,7 +54,8 @@ void AboutBoxTest::showsTheApplicationTextCreditAndIcon() {
     const QStringList lines = box.AdditionalText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Автор: ") + QString::fromUtf8(windows::kAuthorCredit));
-    QCOMPARE(lines[1], QString::fromUtf8(windows::kWebPage));
+    QCOMPARE(lines[1],
+             QStringLiteral("Версия " LEONTIEF_VERSION ", лицензия GNU GPL версии 3 или новее"));
     QVERIFY(!QString::fromUtf8(windows::kAuthorCredit).isEmpty());
     QVERIFY(!box.IconPixmap().isNull());
     QCOMPARE(box.IconPixmap().toImage().convertToFormat(QImage::Format_RGB888),
@@ -78,6 +81,31 @@ void AboutBoxTest::isModalToItsOwnerAndClosesWithOk() {
     windows::ShowAboutBox(&owner);
     QVERIFY(seen);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// The program has no web page: nothing in the box, on screen or told to a reader, is an
+// address.
+void AboutBoxTest::showsAndTellsNoWebAddress() {
+    QWidget owner;
+    AboutBox box(&owner);
+    QStringList told;
+    QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(&box)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *item = pending.takeLast();
+        for (const QAccessible::Text kind :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
+            told << item->text(kind);
+        }
+        for (int i = 0; i < item->childCount(); ++i) {
+            pending << item->child(i);
+        }
+    }
+    QVERIFY(told.join(QLatin1Char('|')).contains(box.AdditionalText().section('\n', 1)));
+    for (const QString &text : told) {
+        for (const char *address : {"://", "www.", "example.", "заглушка"}) {
+            QVERIFY2(!text.contains(QString::fromUtf8(address)), qPrintable(text));
+        }
+    }
 }
 
 QTEST_MAIN(AboutBoxTest)

@@ -1,6 +1,6 @@
 // The main window and the final product window from the keyboard alone: F9 for "Расчет", F10
-// for the menu, Enter and Esc for "OK"; and what assistive technology learns of the table's
-// cells and of the names dialog.
+// for the menu, Enter and Esc for "OK". What a screen reader is told of them is in
+// accessibility_test.
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -9,15 +9,15 @@
 #include "windows/panel_button.h"
 #include "windows/string_grid.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include "keys.h"
 
 using windows::StringGrid;
 using windows::TForm1;
@@ -27,80 +27,6 @@ using windows::TForm3;
 namespace {
 
 QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
-
-// The window on screen and active, as the flow leaves it, so that its keys reach it.
-void ShowActive(QWidget &window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-// Where a key goes: the open menu, else the focused control.
-QWidget *KeyTarget() {
-    if (QWidget *popup = QApplication::activePopupWidget()) {
-        return popup;
-    }
-    return QApplication::focusWidget();
-}
-
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget *target = KeyTarget();
-    QVERIFY(target != nullptr);
-    QTest::keyClick(target, key, modifiers);
-}
-
-// A table with its headings named, laid out for n sectors.
-void NameSectors(TForm1 &form, const QStringList &names) {
-    form.ApplyLayout(int(names.size()));
-    for (int i = 0; i < names.size(); ++i) {
-        form.StringGrid3->setCell(0, i, names[i]);
-        form.StringGrid2->setCell(i, 0, names[i]);
-    }
-}
-
-QString CellDescription(StringGrid *grid, int column, int row) {
-    QAccessibleTableInterface *table =
-        QAccessible::queryAccessibleInterface(grid)->tableInterface();
-    if (table == nullptr) {
-        return QStringLiteral("(no table interface)");
-    }
-    QAccessibleInterface *cell = table->cellAt(row, column);
-    return cell == nullptr ? QStringLiteral("(no cell)") : cell->text(QAccessible::Description);
-}
-
-// What a reader calls each column (or row) of a grid: the name of its header cell, as a cell
-// of the column reports it; the table's description of the column follows after a slash
-// where it differs. The table is asked afresh: with no screen reader's bridge active, Qt does
-// not tell a table interface it built before that columns or rows went away.
-QStringList Headings(StringGrid *grid, Qt::Orientation orientation) {
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(grid)));
-    QAccessibleTableInterface *table =
-        QAccessible::queryAccessibleInterface(grid)->tableInterface();
-    const bool columns = orientation == Qt::Horizontal;
-    QStringList headings;
-    for (int i = 0; i < (columns ? table->columnCount() : table->rowCount()); ++i) {
-        QAccessibleTableCellInterface *cell =
-            (columns ? table->cellAt(0, i) : table->cellAt(i, 0))->tableCellInterface();
-        const QList<QAccessibleInterface *> headers =
-            columns ? cell->columnHeaderCells() : cell->rowHeaderCells();
-        if (headers.size() != 1) {
-            headings << QStringLiteral("(no header cell)");
-            for (QAccessibleInterface *header : headers) {
-                QAccessible::deleteAccessibleInterface(
-                    QAccessible::registerAccessibleInterface(header));
-            }
-            continue;
-        }
-        const QString name = headers.front()->text(QAccessible::Name);
-        const QString described = columns ? table->columnDescription(i) : table->rowDescription(i);
-        headings << (described == name ? name : name + " / " + described);
-        // Qt makes a header cell anew on every request and leaves it to the caller.
-        QAccessible::deleteAccessibleInterface(
-            QAccessible::registerAccessibleInterface(headers.front()));
-    }
-    return headings;
-}
 
 } // namespace
 
@@ -116,18 +42,8 @@ class KeyboardTest : public QObject {
     void f10OpensTheFileMenuAndEscGivesTheFocusBack();
     void f10MenuChoosesWithEnterAndMovesWithTheArrows_data();
     void f10MenuChoosesWithEnterAndMovesWithTheArrows();
-    void f10MenusAreReadAsMenusWhileMovingBetweenThem();
     void enterAndEscPressOkInTheFinalProductWindow_data();
     void enterAndEscPressOkInTheFinalProductWindow();
-    void tableCellsAreDescribedByTheirSectors_data();
-    void tableCellsAreDescribedByTheirSectors();
-    void cellDescriptionFollowsTheHeadingsWhenAsked();
-    void tableHeadersAreTheSectorsAndFollowThem();
-    void cellEditorIsNamedByItsCell_data();
-    void cellEditorIsNamedByItsCell();
-    void resultsHeadersNameTheirColumns();
-    void namesDialogIsDescribedByItsHeading();
-    void menuIsNamed();
 };
 
 // From the table, the headings, and the table's open cell editor (whose text so far is already
@@ -260,37 +176,6 @@ void KeyboardTest::f10MenuChoosesWithEnterAndMovesWithTheArrows() {
     QCOMPARE(counts, expected);
 }
 
-// Opened by F10, the menus keep the focus on the menu bar, as the Alt key would: a reader hears
-// each menu the arrows move to, and never the control the menus were opened from, until the
-// menus are left.
-void KeyboardTest::f10MenusAreReadAsMenusWhileMovingBetweenThem() {
-    TForm1 form;
-    ShowActive(form);
-    form.StringGrid1->setFocus();
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(form.MainMenu1);
-    QList<QWidget *> focused;
-    const QObject watching; // ends the watch with the test
-    connect(qApp, &QApplication::focusChanged, &watching,
-            [&focused](QWidget *, QWidget *now) { focused << now; });
-
-    Press(Qt::Key_F10);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
-    QVERIFY(bar->state().focused);
-    Press(Qt::Key_Right);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.N3);
-    QCOMPARE(form.N3->activeAction(), form.N4);
-    QVERIFY(bar->state().focused);
-    Press(Qt::Key_Left);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
-    QVERIFY(bar->state().focused);
-    QCOMPARE(focused, QList<QWidget *>{form.MainMenu1});
-
-    Press(Qt::Key_Escape);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
-    QVERIFY(!bar->state().focused);
-}
-
 // The grid has no use for Enter and Esc; the window presses its only button with them, once
 // for a key held down.
 void KeyboardTest::enterAndEscPressOkInTheFinalProductWindow_data() {
@@ -320,182 +205,6 @@ void KeyboardTest::enterAndEscPressOkInTheFinalProductWindow() {
     QApplication::sendEvent(form.StringGrid1, &press);
     QCOMPARE(back.count(), presses);
     QCOMPARE(pressedLook.count(), presses);
-}
-
-// Each cell names its row's sector and its column's sector, the gross output column by its
-// caption; a sector without a name by its number. Cells beyond the headings name what they
-// can.
-void KeyboardTest::tableCellsAreDescribedByTheirSectors_data() {
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("description");
-    const QStringList three{Text("Промышленность"), Text("Сельское хозяйство"), Text("Транспорт")};
-    QTest::newRow("coefficient") << three << 1 << 2
-                                 << Text("Строка: Транспорт, столбец: Сельское хозяйство");
-    QTest::newRow("diagonal") << three << 0 << 0
-                              << Text("Строка: Промышленность, столбец: Промышленность");
-    QTest::newRow("gross output") << three << 3 << 1
-                                  << Text("Строка: Сельское хозяйство, столбец: Валовый продукт");
-    QTest::newRow("unnamed sectors") << QStringList{QString(), QString()} << 1 << 0
-                                     << Text("Строка: отрасль 1, столбец: отрасль 2");
-}
-
-void KeyboardTest::tableCellsAreDescribedByTheirSectors() {
-    QFETCH(QStringList, names);
-    QFETCH(int, column);
-    QFETCH(int, row);
-    QFETCH(QString, description);
-    TForm1 form;
-    NameSectors(form, names);
-    QCOMPARE(CellDescription(form.StringGrid1, column, row), description);
-}
-
-// The design-size table (after a cancelled start-up prompt) has more rows and columns than
-// headings; and the description is read from the headings when it is asked for.
-void KeyboardTest::cellDescriptionFollowsTheHeadingsWhenAsked() {
-    TForm1 form;
-    form.SetSectorNames({Text("Лес"), Text("Рыба")});
-    QCOMPARE(CellDescription(form.StringGrid1, 1, 0), Text("Строка: Лес, столбец: Рыба"));
-    QCOMPARE(CellDescription(form.StringGrid1, 2, 0),
-             Text("Строка: Лес, столбец: Валовый продукт"));
-    QCOMPARE(CellDescription(form.StringGrid1, 3, 0), Text("Строка: Лес"));
-    QCOMPARE(CellDescription(form.StringGrid1, 1, 4), Text("Столбец: Рыба"));
-    QCOMPARE(CellDescription(form.StringGrid1, 5, 4), QString());
-
-    form.SetSectorNames({Text("Лес"), Text("Уголь")});
-    QCOMPARE(CellDescription(form.StringGrid1, 1, 0), Text("Строка: Лес, столбец: Уголь"));
-    // The heading grids' own cells are read by their texts alone.
-    QCOMPARE(CellDescription(form.StringGrid2, 1, 0), QString());
-}
-
-// The table's own headers are hidden; a reader still hears them on every move to another
-// column or row, so they name the sectors and the gross output as the headings do, after every
-// change of the names and of the count.
-void KeyboardTest::tableHeadersAreTheSectorsAndFollowThem() {
-    TForm1 form;
-    const QString gross = Text("Валовый продукт");
-    form.ApplyLayout(3);
-    form.SetSectorNames({Text("Уголь"), Text("Сталь"), Text("Хлеб")});
-    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
-             (QStringList{Text("Уголь"), Text("Сталь"), Text("Хлеб"), gross}));
-    QCOMPARE(Headings(form.StringGrid1, Qt::Vertical),
-             (QStringList{Text("Уголь"), Text("Сталь"), Text("Хлеб")}));
-
-    form.SetSectorNames({Text("Лес"), QString(), Text("Рыба")});
-    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
-             (QStringList{Text("Лес"), Text("отрасль 2"), Text("Рыба"), gross}));
-
-    form.ApplyLayout(2);
-    form.SetSectorNames({Text("Нефть"), Text("Газ")});
-    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
-             (QStringList{Text("Нефть"), Text("Газ"), gross}));
-    QCOMPARE(Headings(form.StringGrid1, Qt::Vertical), (QStringList{Text("Нефть"), Text("Газ")}));
-
-    form.ApplyLayout(4);
-    form.SetSectorNames({Text("А"), Text("Б"), Text("В"), Text("Г")});
-    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
-             (QStringList{Text("А"), Text("Б"), Text("В"), Text("Г"), gross}));
-    QCOMPARE(Headings(form.StringGrid1, Qt::Vertical),
-             (QStringList{Text("А"), Text("Б"), Text("В"), Text("Г")}));
-}
-
-// The open editor is named by its cell's description, so a reader opening it hears where it
-// is and, as its value, what it holds; the next editor takes the name of its own cell. The
-// caret takes its place once the editor has the focus: a reader takes a caret that moved
-// before it for the focus itself, and announces nothing.
-void KeyboardTest::cellEditorIsNamedByItsCell_data() {
-    QTest::addColumn<QString>("key"); // a key name, or a character typed
-    QTest::addColumn<QString>("value");
-    QTest::newRow("F2") << "F2"
-                        << "200";
-    QTest::newRow("Enter") << "Enter"
-                           << "200";
-    QTest::newRow("typed character") << "5"
-                                     << "5";
-}
-
-void KeyboardTest::cellEditorIsNamedByItsCell() {
-    QFETCH(QString, key);
-    QFETCH(QString, value);
-    TForm1 form;
-    NameSectors(form, {Text("Уголь"), Text("Сталь")});
-    form.StringGrid1->setCell(2, 1, QStringLiteral("200"));
-    form.StringGrid1->setCell(0, 0, QStringLiteral("0,1"));
-    ShowActive(form);
-    form.StringGrid1->setFocus();
-    form.StringGrid1->setCurrentCell(2, 1);
-    QList<int> caretAfterFocus;
-    const QObject watching; // ends the watch with the test
-    connect(qApp, &QApplication::focusChanged, &watching,
-            [&caretAfterFocus, &watching](QWidget *, QWidget *now) {
-                if (auto *focused = qobject_cast<QLineEdit *>(now)) {
-                    connect(focused, &QLineEdit::cursorPositionChanged, &watching,
-                            [&caretAfterFocus](int, int caret) { caretAfterFocus << caret; });
-                }
-            });
-    if (key == QLatin1String("F2")) {
-        Press(Qt::Key_F2);
-    } else if (key == QLatin1String("Enter")) {
-        Press(Qt::Key_Return);
-    } else {
-        QTest::keyClicks(form.StringGrid1, key);
-    }
-    QLineEdit *editor = form.StringGrid1->cellEditor();
-    QVERIFY(editor != nullptr);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(editor);
-    QCOMPARE(accessible->role(), QAccessible::EditableText);
-    QCOMPARE(accessible->text(QAccessible::Name), Text("Строка: Сталь, столбец: Валовый продукт"));
-    QCOMPARE(accessible->text(QAccessible::Value), value);
-    QVERIFY(!caretAfterFocus.isEmpty());
-    QCOMPARE(caretAfterFocus.last(), int(value.size()));
-
-    Press(Qt::Key_Up);
-    Press(Qt::Key_Home);
-    Press(Qt::Key_F2);
-    editor = form.StringGrid1->cellEditor();
-    QVERIFY(editor != nullptr);
-    accessible = QAccessible::queryAccessibleInterface(editor);
-    QCOMPARE(accessible->text(QAccessible::Name), Text("Строка: Уголь, столбец: Уголь"));
-    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("0,1"));
-}
-
-void KeyboardTest::resultsHeadersNameTheirColumns() {
-    TForm3 form;
-    QCOMPARE(Headings(form.StringGrid1, Qt::Horizontal),
-             (QStringList{Text("Отрасль"), Text("Конечный продукт")}));
-}
-
-void KeyboardTest::namesDialogIsDescribedByItsHeading() {
-    TForm2 names;
-    const QString heading = Text("Введите наименование отраслей");
-    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(names.Label1);
-    QCOMPARE(label->role(), QAccessible::StaticText);
-    QCOMPARE(label->text(QAccessible::Name), heading);
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&names);
-    QCOMPARE(window->text(QAccessible::Name), Text("Отрасли"));
-    QCOMPARE(window->text(QAccessible::Description), heading);
-}
-
-void KeyboardTest::menuIsNamed() {
-    TForm1 form;
-    const std::pair<QObject *, const char *> named[] = {
-        {form.N1, "Файл"},
-        {form.N3, "Справка"},
-    };
-    for (const auto &[menu, name] : named) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
-        QVERIFY2(accessible != nullptr, name);
-        QCOMPARE(accessible->text(QAccessible::Name), Text(name));
-    }
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(form.MainMenu1);
-    QCOMPARE(bar->role(), QAccessible::MenuBar);
-    QCOMPARE(bar->text(QAccessible::Name), Text("Главное меню"));
-    QStringList items;
-    for (int i = 0; i < bar->childCount(); ++i) {
-        items << bar->child(i)->text(QAccessible::Name);
-    }
-    QCOMPARE(items, (QStringList{Text("Файл"), Text("Справка")}));
 }
 
 QTEST_MAIN(KeyboardTest)
