@@ -37,6 +37,11 @@ AboutBox::AboutBox(QWidget *owner)
     QFont titleFont = applicationLabel_->font();
     titleFont.setBold(true);
     applicationLabel_->setFont(titleFont);
+    // At 125 % and 150 % on Windows, where the glyphs are rounded to device pixels, the bold
+    // title reaches a pixel below its line and a capital such as «А» a pixel left of the text's
+    // start: a pixel to spare on those sides keeps the letters whole.
+    for (QLabel *label : {applicationLabel_, additionalLabel_})
+        label->setContentsMargins(1, 0, 0, 1);
     additionalLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
