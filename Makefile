@@ -88,7 +88,7 @@ WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev 
 windows:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
 	tools/windows-qt >/dev/null
-	cmake --preset windows
+	cmake --preset windows --fresh
 	cmake --build --preset windows -j $(JOBS)
 	cd build-windows && LC_ALL=C.UTF-8 cpack
 

@@ -24,17 +24,25 @@ list(REMOVE_DUPLICATES LEONTIEF_WINDOWS_RUNTIME_DIRS)
 find_program(LEONTIEF_WINE wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 find_program(LEONTIEF_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 
-# The Windows Qt: unless named, the one tools/windows-qt has built for this toolchain.
+# The Windows Qt: unless named, the one tools/windows-qt has built for this toolchain, asked
+# anew at each configuration. Qt's packages are found once and kept in the cache: a configuration
+# that finds another Qt than the cached one must start afresh (`cmake --preset windows --fresh`,
+# as `make windows` does).
 if(LEONTIEF_GUI)
     if(NOT LEONTIEF_WINDOWS_QT)
         execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/windows-qt" --print-only
-                        OUTPUT_VARIABLE qt ERROR_VARIABLE why RESULT_VARIABLE failed
+                        OUTPUT_VARIABLE LEONTIEF_WINDOWS_QT ERROR_VARIABLE why
+                        RESULT_VARIABLE failed
                         OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
         if(failed)
             message(FATAL_ERROR "${why}: `make windows` builds it (tools/windows-qt), or "
                                 "LEONTIEF_WINDOWS_QT names a Windows Qt built elsewhere.")
         endif()
-        set(LEONTIEF_WINDOWS_QT "${qt}" CACHE PATH "The Windows Qt the program is built against")
+    endif()
+    string(FIND "${Qt6_DIR}" "${LEONTIEF_WINDOWS_QT}/" at)
+    if(Qt6_DIR AND NOT at EQUAL 0)
+        message(FATAL_ERROR "This build folder was configured for the Windows Qt of ${Qt6_DIR}, "
+                            "not ${LEONTIEF_WINDOWS_QT}: configure it afresh (--fresh).")
     endif()
     list(APPEND CMAKE_PREFIX_PATH "${LEONTIEF_WINDOWS_QT}")
     list(APPEND CMAKE_FIND_ROOT_PATH "${LEONTIEF_WINDOWS_QT}")
