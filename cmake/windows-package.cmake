@@ -5,11 +5,13 @@
 # provides is left out. CPack packs the stage twice: the zip a user unpacks and runs, and the
 # per-user installer (cmake/windows-msi.cmake) a student or a computer lab installs.
 
-set(qt_plugins
-    "${LEONTIEF_WINDOWS_QT}/plugins/platforms/qwindows.dll"
-    "${LEONTIEF_WINDOWS_QT}/plugins/styles/qwindowsvistastyle.dll")
-install(FILES "${LEONTIEF_WINDOWS_QT}/plugins/platforms/qwindows.dll" DESTINATION platforms)
-install(FILES "${LEONTIEF_WINDOWS_QT}/plugins/styles/qwindowsvistastyle.dll" DESTINATION styles)
+set(qt_plugins)
+foreach(plugin IN ITEMS platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+    get_filename_component(folder "${plugin}" DIRECTORY)
+    set(plugin "${LEONTIEF_WINDOWS_QT}/plugins/${plugin}")
+    install(FILES "${plugin}" DESTINATION "${folder}")
+    list(APPEND qt_plugins "${plugin}")
+endforeach()
 
 # Every DLL they import that the build has, import by import (cmake/windows-dlls.cmake).
 install(CODE "
