@@ -4,7 +4,6 @@
 #include "app/step_guard.h"
 #include "model/final_product.h"
 #include "model/number_text.h"
-#include "model/sector_count.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -13,7 +12,6 @@
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
 
-#include <optional>
 #include <variant>
 
 namespace app {
@@ -23,6 +21,7 @@ namespace {
 using windows::ShowInFront;
 using windows::ToQString;
 using windows::ToUtf8;
+using Kind = model::CountReading::Kind;
 
 QList<windows::SectorResult> SectorResults(const QStringList &names,
                                            const std::vector<std::string> &finalProducts) {
@@ -83,24 +82,8 @@ CountAnswer WindowFlow::AskSectorCount() {
     return answer;
 }
 
-std::optional<int> WindowFlow::ReadCount(std::string_view text, CountReport report) {
-    try {
-        return model::IntegerFromText(text);
-    } catch (const model::EConvertError &error) {
-        switch (report) {
-        case CountReport::InputError:
-            ShowErrorMessage(kInputErrorText);
-            break;
-        case CountReport::ConversionMessage:
-            ShowDefaultError(error.message());
-            break;
-        case CountReport::ShowStepReports:
-            break;
-        case CountReport::StepFails:
-            throw;
-        }
-        return std::nullopt;
-    }
+model::CountReading WindowFlow::ReadCountText() const {
+    return model::ReadCountAnswer(true, sectorCountText_);
 }
 
 void WindowFlow::StartUpSteps() {
@@ -108,12 +91,14 @@ void WindowFlow::StartUpSteps() {
     namesDialog_->ApplyRunTimeColours();
     mainWindow_->SetTableShown(false);
     const CountAnswer answer = AskSectorCount();
-    if (const auto n =
-            answer.confirmed ? ReadCount(answer.text, CountReport::InputError) : std::nullopt;
-        n && model::IsSectorCount(*n)) {
-        mainWindow_->ApplyLayout(*n);
-        namesDialog_->ShowFields(*n);
+    const model::CountReading count = model::ReadCountAnswer(answer.confirmed, answer.text);
+    if (count.kind == Kind::Count) {
+        mainWindow_->ApplyLayout(count.value);
+        namesDialog_->ShowFields(count.value);
+    } else if (count.kind == Kind::NotAnInteger) {
+        ShowErrorMessage(kInputErrorText);
     }
+    // The names dialog opens whatever the answer, with no field after any but a count.
     namesDialog_->ShowFieldPanel();
     ShowInFront(*namesDialog_);
 }
@@ -124,25 +109,30 @@ void WindowFlow::NewTable() {
     mainWindow_->hide();
     mainWindow_->SetTableShown(false);
     const CountAnswer answer = AskSectorCount();
-    const auto n =
-        answer.confirmed ? ReadCount(answer.text, CountReport::ConversionMessage) : std::nullopt;
-    if (!n || !model::IsSectorCount(*n)) {
+    const model::CountReading count = model::ReadCountAnswer(answer.confirmed, answer.text);
+    if (count.kind != Kind::Count) {
+        // An answer that is no integer is told with the conversion's message ("'x' is not a
+        // valid integer value."); a refused one is not told.
+        if (count.kind == Kind::NotAnInteger) {
+            ShowDefaultError(count.message);
+        }
         // Nothing is lost: the table comes back as it was.
         sectorCountText_ = previousCountText;
         mainWindow_->SetTableShown(tableWasShown);
         ShowInFront(*mainWindow_);
         return;
     }
-    mainWindow_->ApplyLayout(*n);
-    namesDialog_->ShowFields(*n);
+    mainWindow_->ApplyLayout(count.value);
+    namesDialog_->ShowFields(count.value);
     mainWindow_->EmptyNewTable();
     ShowInFront(*namesDialog_);
 }
 
 void WindowFlow::NamesConfirmed() {
-    if (const auto n = ReadCount(sectorCountText_, CountReport::ShowStepReports);
-        n && model::IsSectorCount(*n)) {
-        mainWindow_->SetSectorNames(namesDialog_->Names(*n));
+    // A count text that is no integer is reported by the main window's show step, which
+    // follows.
+    if (const model::CountReading count = ReadCountText(); count.kind == Kind::Count) {
+        mainWindow_->SetSectorNames(namesDialog_->Names(count.value));
     }
     ShowInFront(*mainWindow_);
     // Emptied while still on screen, the fields would be read out as text being deleted.
@@ -151,16 +141,24 @@ void WindowFlow::NamesConfirmed() {
 }
 
 void WindowFlow::MainShowStep() {
-    ReadCount(sectorCountText_, CountReport::StepFails);
+    // A count text that is no integer fails the step into the default error box, with the
+    // conversion's message; the table panel keeps its state.
+    if (const model::CountReading count = ReadCountText(); count.kind == Kind::NotAnInteger) {
+        throw model::EConvertError(count.message);
+    }
     mainWindow_->SetTableShown(true);
 }
 
 void WindowFlow::Compute() {
-    // A count outside 2 .. 5 goes to the computation, which refuses it.
-    const int n = ReadCount(sectorCountText_, CountReport::StepFails).value();
+    // A count text that is no integer fails the step as in the show step; a count outside
+    // 2 .. 5 goes to the computation, which refuses it.
+    const model::CountReading count = ReadCountText();
+    if (count.kind == Kind::NotAnInteger) {
+        throw model::EConvertError(count.message);
+    }
     const windows::TForm1 &table = *mainWindow_;
     const auto result = model::ComputeFinalProduct(
-        n, [&table](int column, int row) { return ToUtf8(table.TableCell(column, row)); },
+        count.value, [&table](int column, int row) { return ToUtf8(table.TableCell(column, row)); },
         format_());
     if (const auto *error = std::get_if<model::InputError>(&result)) {
         // The message names only the column's kind; a reader also hears the cell.

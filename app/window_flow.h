@@ -19,18 +19,18 @@
 // - a count outside 2 .. 5 lays out nothing and copies no name, and "Расчет" reports it as the
 //   computation's own input error.
 //
-// Every step reads the sector count text through ReadCount, which gives the report the step
-// names (CountReport) for a text that is no integer.
+// Every step reads the sector count text with the model's rule (model::ReadCountAnswer) and
+// says, where it reads it, what it reports of a text that is no integer.
 #pragma once
 
 #include "app/count_prompt.h"
 #include "model/number_text.h"
+#include "model/sector_count.h"
 
 #include <QObject>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace windows {
@@ -91,22 +91,8 @@ class WindowFlow : public QObject {
     // confirmed with OK.
     CountAnswer AskSectorCount();
 
-    // What a step reports of a sector count text that is no integer.
-    enum class CountReport {
-        // Start-up: the error message box shows "Ошибка ввода", and the names dialog opens all
-        // the same.
-        InputError,
-        // A new table: the default error box shows the conversion message ("'x' is not a
-        // valid integer value."), and the main window comes back as it was.
-        ConversionMessage,
-        // Names confirmed: nothing; the main window's show step that follows reports it.
-        ShowStepReports,
-        // The main window's show step and "Расчет": the step fails into the default error box
-        // with the conversion message; the table panel keeps its state.
-        StepFails,
-    };
-    // The integer the count text gives; nothing, after the step's report, when it is none.
-    static std::optional<int> ReadCount(std::string_view text, CountReport report);
+    // What the sector count text means now: it holds a confirmed answer, or the initial one.
+    model::CountReading ReadCountText() const;
     // Connects a window's command to a step run through the guard.
     template <typename Sender, typename Signal>
     void ConnectStep(Sender *sender, Signal signal, void (WindowFlow::*step)());

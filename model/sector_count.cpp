@@ -4,15 +4,18 @@
 
 namespace model {
 
-std::optional<int> AcceptCount(bool confirmed, std::string_view answer) {
+CountReading ReadCountAnswer(bool confirmed, std::string_view answer) {
+    using Kind = CountReading::Kind;
     if (!confirmed) {
-        return std::nullopt;
+        return {.kind = Kind::Cancelled};
     }
-    const int n = IntegerFromText(answer);
-    if (!IsSectorCount(n)) {
-        return std::nullopt;
+    int n = 0;
+    try {
+        n = IntegerFromText(answer);
+    } catch (const EConvertError &error) {
+        return {.kind = Kind::NotAnInteger, .message = error.message()};
     }
-    return n;
+    return {.kind = IsSectorCount(n) ? Kind::Count : Kind::OutOfRange, .value = n};
 }
 
 } // namespace model

@@ -1,13 +1,17 @@
 // The sector count and the shape of its table.
 //
 // Every table starts with the count prompt, which opens with kInitialCountText. Its answer is
-// kept as text (the program's sector count text) and converted again at each use;
-// AcceptCount decides what an answer means: refused when the prompt was cancelled or the
-// number lies outside 2 .. 5, the count n when it lies inside, and an EConvertError (from
-// IntegerFromText) when the text is no integer.
+// kept as text (the program's sector count text) and read again at each use. ReadCountAnswer
+// is the one rule of what an answer means, tested in this order:
+// - the prompt was cancelled (Cancel, Esc or its close box): Cancelled, whatever was typed;
+// - IntegerFromText refuses the text: NotAnInteger, with its message ("'x' is not a valid
+//   integer value");
+// - the integer lies outside 2 .. 5: OutOfRange, with that integer;
+// - otherwise Count, with the sector count n.
+// The caller decides what the user sees of each.
 #pragma once
 
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace model {
@@ -19,9 +23,25 @@ inline constexpr std::string_view kInitialCountText = "2";
 
 constexpr bool IsSectorCount(int n) { return n >= kMinSectors && n <= kMaxSectors; }
 
-// The count n for an answer confirmed with OK, nothing for a cancelled prompt or a number
-// outside 2 .. 5; throws EConvertError when a confirmed answer is no integer.
-std::optional<int> AcceptCount(bool confirmed, std::string_view answer);
+// What an answer of the count prompt means.
+struct CountReading {
+    enum class Kind {
+        Count,        // an integer 2 .. 5
+        OutOfRange,   // an integer below 2 or above 5
+        NotAnInteger, // a text IntegerFromText refuses
+        Cancelled,    // the prompt was cancelled
+    };
+
+    Kind kind;
+    int value = 0;         // the integer, for Count (n) and OutOfRange
+    std::string message{}; // IntegerFromText's message, for NotAnInteger
+
+    bool operator==(const CountReading &) const = default;
+};
+
+// What the answer means, `confirmed` telling whether the prompt was closed with OK. The sector
+// count text holds a confirmed answer (or the initial one), and is read again as one.
+CountReading ReadCountAnswer(bool confirmed, std::string_view answer);
 
 // The balance table for n sectors: a row per sector; a column per sector for the
 // coefficients a_ij (column j of row i), then the gross output column. A new table empties

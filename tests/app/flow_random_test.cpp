@@ -687,9 +687,10 @@ void FlowRandomTest::randomEvents() {
         // block and leaves every other cell alone.
         std::optional<int> emptied;
         if (lastAnswer_) {
-            try {
-                emptied = model::AcceptCount(lastAnswer_->confirmed, lastAnswer_->text);
-            } catch (const model::EConvertError &) {
+            const model::CountReading count =
+                model::ReadCountAnswer(lastAnswer_->confirmed, lastAnswer_->text);
+            if (count.kind == model::CountReading::Kind::Count) {
+                emptied = count.value;
             }
         }
         if (emptied)
