@@ -1,3 +1,16 @@
+// A copy of QAccessibleLineEdit, the interface Qt gives a QLineEdit, as Qt 6.4.2 has it in
+// src/widgets/accessible/simplewidgets.cpp (Debian's qt6-base 6.4.2+dfsg, on both platforms).
+// Qt keeps that class inside its widgets library (simplewidgets_p.h, not exported), so it cannot
+// be derived from to change its one answer, the text-attribute run (attributes() below; the
+// header says why). Apart from that answer the copy differs only where Qt reaches into the line
+// edit's private parts or checks what the program's line edits never have:
+// - characterRect measures from the caret's rectangle, where Qt asks the edit's private line
+//   control for the caret's x;
+// - setText sets the text as it is, where Qt first asks the edit's validator (the program's
+//   edits have none);
+// - selection gives 0 .. 0 when nothing is selected, where Qt gives -1 .. -1.
+// tests/windows/qt_line_edit_accessible_test pins Qt's own answer; once it fails, the Qt the
+// program is built with answers with the whole run itself, and this copy can go.
 #include "windows/line_edit_accessible.h"
 
 #include "windows/accessible_factory.h"
