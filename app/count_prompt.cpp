@@ -1,5 +1,6 @@
 #include "app/count_prompt.h"
 
+#include "windows/button_captions.h"
 #include "windows/line_edit_accessible.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
@@ -53,8 +54,8 @@ CountPromptDialog::CountPromptDialog(std::string_view initial, QWidget *parent)
                           Qt::WindowCloseButtonHint),
       Prompt(new QLabel(windows::ToQString(kCountPromptText), this)),
       Answer(new QLineEdit(windows::ToQString(initial), this)),
-      OkButton(new QPushButton(QStringLiteral("OK"), this)),
-      CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
+      OkButton(new QPushButton(windows::ToQString(windows::kOkCaption), this)),
+      CancelButton(new QPushButton(windows::ToQString(windows::kCancelCaption), this)) {
     using namespace geometry;
     windows::InstallLineEditAccessible();
     setWindowTitle(windows::ToQString(kCountPromptCaption));
@@ -74,8 +75,9 @@ CountPromptDialog::CountPromptDialog(std::string_view initial, QWidget *parent)
     Prompt->setBuddy(Answer);
     Answer->setMaxLength(kCountAnswerMaxLength);
     Answer->setFixedWidth(textWidth);
-    for (QPushButton *button : {OkButton, CancelButton})
+    for (QPushButton *button : {OkButton, CancelButton}) {
         button->setFixedSize(units.x(kButtonWidth), units.y(kButtonHeight));
+    }
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &CountPromptDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &CountPromptDialog::reject);

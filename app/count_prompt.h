@@ -29,9 +29,8 @@ struct CountAnswer {
 
 using CountPrompt = std::function<CountAnswer(std::string_view initial)>;
 
-inline constexpr std::string_view kCountPromptCaption = "Отрасли экономики";
-inline constexpr std::string_view kCountPromptText =
-    "Введите, пожалуйста, количество отраслей (2-5)";
+inline constexpr char kCountPromptCaption[] = "Отрасли экономики";
+inline constexpr char kCountPromptText[] = "Введите, пожалуйста, количество отраслей (2-5)";
 inline constexpr int kCountAnswerMaxLength = 255;
 
 class CountPromptDialog : public QDialog {

@@ -21,8 +21,9 @@ void RegionalNumberFormat::Read() { format_.decimalSeparator = RegionalDecimalSe
 bool RegionalNumberFormat::eventFilter(QObject *watched, QEvent *event) {
     // Qt hands the change to the application object and then to every widget; one reading is
     // enough.
-    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance()) {
         Read();
+    }
     return QObject::eventFilter(watched, event);
 }
 

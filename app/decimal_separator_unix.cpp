@@ -10,8 +10,9 @@ char RegionalDecimalSeparator() {
     // A locale object of its own: newlocale resolves "" from the environment as setlocale
     // would, but the process and thread locales stay as they are.
     const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", locale_t{});
-    if (numeric == locale_t{})
+    if (numeric == locale_t{}) {
         return '.';
+    }
     const char *radix = nl_langinfo_l(RADIXCHAR, numeric);
     const char separator = SeparatorFromRadix(radix != nullptr ? radix : "");
     freelocale(numeric);

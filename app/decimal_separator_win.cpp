@@ -16,13 +16,15 @@ char RegionalDecimalSeparator() {
     // Up to three characters, the terminating null included in the counts.
     wchar_t radix[8] = {};
     if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, radix,
-                        static_cast<int>(std::size(radix))) == 0)
+                        static_cast<int>(std::size(radix))) == 0) {
         return '.';
+    }
     char utf8[32] = {};
     const int size = WideCharToMultiByte(CP_UTF8, 0, radix, -1, utf8, static_cast<int>(sizeof utf8),
                                          nullptr, nullptr);
-    if (size <= 0)
+    if (size <= 0) {
         return '.';
+    }
     return SeparatorFromRadix(std::string_view(utf8, static_cast<std::size_t>(size - 1)));
 }
 
@@ -41,9 +43,10 @@ class RegionalSettingsNotice final : public QObject, public QAbstractNativeEvent
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
         const MSG *const msg = static_cast<const MSG *>(message);
         if (type == "windows_generic_MSG" && msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
-            std::wcscmp(reinterpret_cast<const wchar_t *>(msg->lParam), L"intl") == 0)
+            std::wcscmp(reinterpret_cast<const wchar_t *>(msg->lParam), L"intl") == 0) {
             QCoreApplication::postEvent(QCoreApplication::instance(),
                                         new QEvent(QEvent::LocaleChange));
+        }
         return false;
     }
 };

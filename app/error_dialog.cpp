@@ -1,6 +1,8 @@
 #include "app/error_dialog.h"
 
 #include "windows/accessible_factory.h"
+#include "windows/button_captions.h"
+#include "windows/qt_text.h"
 #include "windows/window_frame.h"
 
 #include <QApplication>
@@ -91,7 +93,7 @@ ErrorDialog::ErrorDialog(const QString &caption, const QString &message, QWidget
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       Icon(new QLabel(this)), Text(new WrappedText(message, HalfScreenWidth(), this)),
-      OkButton(new QPushButton(QStringLiteral("OK"), this)), message_(message) {
+      OkButton(new QPushButton(windows::ToQString(windows::kOkCaption), this)), message_(message) {
     setWindowTitle(caption);
     setModal(true);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);

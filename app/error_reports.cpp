@@ -27,14 +27,16 @@ void Show(std::string_view caption, std::string_view text, const QString &where 
 
 std::string WithFinalPeriod(std::string_view message) {
     std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
         text += '.';
+    }
     return text;
 }
 
 BoxPresenter SetBoxPresenter(BoxPresenter presenter) {
-    if (!presenter)
+    if (!presenter) {
         presenter = PresentModally;
+    }
     return std::exchange(Presenter(), std::move(presenter));
 }
 

@@ -21,7 +21,7 @@
 
 namespace app {
 
-inline constexpr std::string_view kErrorCaption = "Error";
+inline constexpr char kErrorCaption[] = "Error";
 
 // The message with a period appended when its last character sorts after ".". Texts are UTF-8:
 // every character beyond ASCII sorts after ".", and so does the last byte of its encoding,

@@ -21,8 +21,9 @@ class FontWarmUp {
 
     // Returns when the start has finished.
     void Wait() {
-        if (start_.joinable())
+        if (start_.joinable()) {
             start_.join();
+        }
     }
 
   private:

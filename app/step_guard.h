@@ -7,12 +7,11 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 namespace app {
 
 // The default error box's text for a failure that carries no message of its own.
-inline constexpr std::string_view kUnknownFailureText = "Непредвиденная ошибка";
+inline constexpr char kUnknownFailureText[] = "Непредвиденная ошибка";
 
 // True when the step ran to its end, false when it failed and was reported.
 bool RunStep(const std::function<void()> &step);

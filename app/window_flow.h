@@ -42,7 +42,7 @@ class TForm4;
 
 namespace app {
 
-inline constexpr std::string_view kInputErrorText = "Ошибка ввода";
+inline constexpr char kInputErrorText[] = "Ошибка ввода";
 
 // The number format of the user's regional settings as it stands now.
 using NumberFormatSource = std::function<model::NumberFormat()>;

@@ -27,12 +27,15 @@ constexpr int kGridCells = 4; // a heading row and column around three rows of t
 // One row or column of headings, then a table whose diagonal (the sectors' own consumption) is
 // marked and whose last column (the gross output) takes the button colour.
 QColor CellColour(int column, int row) {
-    if (column == 0 || row == 0)
+    if (column == 0 || row == 0) {
         return (column == 0 && row == 0) ? kWindowBackground : kHeadingColour;
-    if (column == kGridCells - 1)
+    }
+    if (column == kGridCells - 1) {
         return kButtonColour;
-    if (column == row)
+    }
+    if (column == row) {
         return kPressedButtonColour;
+    }
     return kCell;
 }
 
@@ -44,10 +47,12 @@ QImage DrawIcon(int size) {
     const int origin = (size - table) / 2;
     QPainter painter(&image);
     painter.fillRect(origin, origin, table, table, kInk);
-    for (int row = 0; row < kGridCells; ++row)
-        for (int column = 0; column < kGridCells; ++column)
+    for (int row = 0; row < kGridCells; ++row) {
+        for (int column = 0; column < kGridCells; ++column) {
             painter.fillRect(origin + column * step + 1, origin + row * step + 1, step - 1,
                              step - 1, CellColour(column, row));
+        }
+    }
     // From 32 px on, a thicker rule under the headings, as the heading grids sit apart.
     if (size >= 32) {
         const int rule = size / 32;

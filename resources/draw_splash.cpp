@@ -92,10 +92,13 @@ void DrawFlow(QPainter &painter, QPointF from, QPointF to) {
 }
 
 void DrawSectors(QPainter &painter) {
-    for (int from = 0; from < 3; ++from)
-        for (int to = 0; to < 3; ++to)
-            if (from != to)
+    for (int from = 0; from < 3; ++from) {
+        for (int to = 0; to < 3; ++to) {
+            if (from != to) {
                 DrawFlow(painter, kSectorCentres[from], kSectorCentres[to]);
+            }
+        }
+    }
     painter.setFont(Font("Liberation Serif", 17, true, true));
     for (int i = 0; i < 3; ++i) {
         painter.setPen(QPen(kInk, 1.5));
@@ -113,19 +116,21 @@ void DrawTable(QPainter &painter) {
     const qreal cellWidth = qreal(kTable.width()) / kTableColumns;
     const qreal cellHeight = qreal(kTable.height()) / kTableRows;
     painter.setPen(QPen(kInk, 1));
-    for (int row = 0; row < kTableRows; ++row)
+    for (int row = 0; row < kTableRows; ++row) {
         for (int column = 0; column < kTableColumns; ++column) {
             QColor colour = kCell;
-            if (row == 0)
+            if (row == 0) {
                 colour = windows::kHeadingColour;
-            else if (column == kTableColumns - 1)
+            } else if (column == kTableColumns - 1) {
                 colour = windows::kButtonColour;
-            else if (column == row - 1)
+            } else if (column == row - 1) {
                 colour = windows::kPressedButtonColour;
+            }
             painter.setBrush(colour);
             painter.drawRect(QRectF(kTable.left() + column * cellWidth,
                                     kTable.top() + row * cellHeight, cellWidth, cellHeight));
         }
+    }
     painter.setFont(Font("Liberation Serif", 13, true, true));
     painter.drawText(
         QRectF(kTable.left(), kTable.top(), cellWidth * (kTableColumns - 1), cellHeight),
@@ -194,8 +199,9 @@ QImage DrawSplash(int ratio) {
 
 int main(int argc, char *argv[]) {
     // Fonts need a GUI application; no screen is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     for (const auto &[ratio, name] : {std::pair{1, "splash.png"}, std::pair{2, "splash@2x.png"}}) {

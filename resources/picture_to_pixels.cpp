@@ -81,8 +81,9 @@ int main(int argc, char *argv[]) {
             std::fprintf(stderr, "picture_to_pixels: expected <name>=<picture.png>: %s\n", argv[i]);
             return 2;
         }
-        if (!AppendPicture(out, argument.left(equals), argument.mid(equals + 1)))
+        if (!AppendPicture(out, argument.left(equals), argument.mid(equals + 1))) {
             return 1;
+        }
     }
     out += "} // namespace windows\n";
 

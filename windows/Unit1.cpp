@@ -222,8 +222,7 @@ void TForm1::ApplyLayout(int n) {
     StaticText2->resize(StaticText2->width(), layout.staticText2Height);
     StringGrid3->resize(StringGrid3->width(), layout.stringGrid3Height);
     StringGrid3->setRowCount(layout.stringGrid3RowCount);
-    StringGrid1->resize(StringGrid1->width(), layout.stringGrid1Height);
-    StringGrid1->resize(layout.stringGrid1Width, StringGrid1->height());
+    StringGrid1->resize(layout.stringGrid1Width, layout.stringGrid1Height);
     StringGrid1->setColCount(layout.stringGrid1ColCount);
     StringGrid1->setRowCount(layout.stringGrid1RowCount);
     sectorCount_ = n;
@@ -240,8 +239,9 @@ void TForm1::EmptyNewTable() {
 
 QStringList TForm1::SectorNames() const {
     QStringList names;
-    for (int i = 0; i < sectorCount_; ++i)
+    for (int i = 0; i < sectorCount_; ++i) {
         names << StringGrid3->cell(0, i);
+    }
     return names;
 }
 

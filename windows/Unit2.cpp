@@ -4,6 +4,7 @@
 #include "windows/accessible_factory.h"
 #include "windows/bevel.h"
 #include "windows/bevel_panel.h"
+#include "windows/button_captions.h"
 #include "windows/design_scale.h"
 #include "windows/line_edit_accessible.h"
 #include "windows/palette.h"
@@ -80,8 +81,8 @@ TForm2::TForm2(QWidget *parent)
       Label1(new QLabel(ToQString(kLabel1Text), this)), Panel1(new BevelPanel(this)),
       Edit1(new QLineEdit(Panel1)), Edit2(new QLineEdit(Panel1)), Edit3(new QLineEdit(Panel1)),
       Edit4(new QLineEdit(Panel1)), Edit5(new QLineEdit(Panel1)),
-      BitBtn1(new QPushButton(QStringLiteral("OK"), this)), fields_{Edit1, Edit2, Edit3, Edit4,
-                                                                    Edit5} {
+      BitBtn1(new QPushButton(ToQString(kOkCaption), this)), fields_{Edit1, Edit2, Edit3, Edit4,
+                                                                     Edit5} {
     // A dialog to assistive technology, which otherwise meets it as a bare window and does not
     // announce it as one when it comes up.
     InstallAccessibleInterface<TForm2, AccessibleWithRole<QAccessible::Dialog>>();
@@ -130,14 +131,16 @@ void TForm2::ApplyRunTimeColours() {
 void TForm2::ShowFieldPanel() { Panel1->show(); }
 
 void TForm2::ShowFields(int n) {
-    for (QLineEdit *field : FirstFields(n))
+    for (QLineEdit *field : FirstFields(n)) {
         field->show();
+    }
 }
 
 void TForm2::ClearFields() {
     for (QLineEdit *field : fields_) {
-        if (field == focusWidget())
+        if (field == focusWidget()) {
             focusStartsOver_ = true;
+        }
         field->hide();
         field->clear();
     }
@@ -149,8 +152,9 @@ std::span<QLineEdit *const> TForm2::FirstFields(int n) const {
 
 QStringList TForm2::Names(int n) const {
     QStringList names;
-    for (const QLineEdit *field : FirstFields(n))
+    for (const QLineEdit *field : FirstFields(n)) {
         names << field->text();
+    }
     return names;
 }
 
@@ -171,10 +175,11 @@ void TForm2::showEvent(QShowEvent *event) {
         focusStartsOver_ = false;
         const auto visible = std::find_if(fields_.begin(), fields_.end(),
                                           [](QLineEdit *field) { return !field->isHidden(); });
-        if (visible != fields_.end())
+        if (visible != fields_.end()) {
             (*visible)->setFocus(Qt::TabFocusReason);
-        else
+        } else {
             BitBtn1->setFocus(Qt::TabFocusReason);
+        }
     }
     QWidget::showEvent(event);
 }

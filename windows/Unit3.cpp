@@ -2,6 +2,7 @@
 
 #include "model/sector_count.h"
 #include "windows/bevel.h"
+#include "windows/button_captions.h"
 #include "windows/clipboard_text.h"
 #include "windows/design_scale.h"
 #include "windows/palette.h"
@@ -61,7 +62,7 @@ constexpr char kSectorCount[] = "Отраслей: %1. ";
 TForm3::TForm3(QWidget *parent)
     : QWidget(parent, FixedWindowFlags()), Bevel1(new Bevel(this)),
       Label1(new QLabel(ToQString(kLabel1Text), this)), StringGrid1(new StringGrid(this)),
-      Panel3(new PanelButton(QStringLiteral("OK"), this)) {
+      Panel3(new PanelButton(ToQString(kOkCaption), this)) {
     setWindowTitle(ToQString(kCaption));
     setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
     setAutoFillBackground(true);

@@ -30,11 +30,13 @@ constexpr int kRichEditFontPixels = 17;
 // opens no further line of its own.
 QString HelpText() {
     QFile file(QStringLiteral(":/help.txt"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
+    if (text.endsWith(QLatin1Char('\n'))) {
         text.chop(1);
+    }
     return text;
 }
 

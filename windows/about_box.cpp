@@ -2,6 +2,7 @@
 
 #include "windows/app_icon.h"
 #include "windows/application_title.h"
+#include "windows/button_captions.h"
 #include "windows/qt_text.h"
 
 #include <QDialogButtonBox>
@@ -40,13 +41,14 @@ AboutBox::AboutBox(QWidget *owner)
     // At 125 % and 150 % on Windows, where the glyphs are rounded to device pixels, the bold
     // title reaches a pixel below its line and a capital such as «А» a pixel left of the text's
     // start: a pixel to spare on those sides keeps the letters whole.
-    for (QLabel *label : {applicationLabel_, additionalLabel_})
+    for (QLabel *label : {applicationLabel_, additionalLabel_}) {
         label->setContentsMargins(1, 0, 0, 1);
+    }
     additionalLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     okButton_ = buttons->button(QDialogButtonBox::Ok);
-    okButton_->setText(QStringLiteral("OK"));
+    okButton_->setText(ToQString(kOkCaption));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *texts = new QVBoxLayout;

@@ -3,10 +3,8 @@
 // error box and the application text of the About box.
 #pragma once
 
-#include <string_view>
-
 namespace windows {
 
-inline constexpr std::string_view kApplicationTitle = "Модель Леонтьева многоотраслевой экономики";
+inline constexpr char kApplicationTitle[] = "Модель Леонтьева многоотраслевой экономики";
 
 } // namespace windows

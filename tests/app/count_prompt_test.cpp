@@ -77,16 +77,17 @@ class CountPromptTest : public QObject {
         prompt.show();
         QVERIFY(QTest::qWaitForWindowActive(&prompt));
         QTest::keyClicks(prompt.Answer, "-4x");
-        if (how == "Enter")
+        if (how == "Enter") {
             QTest::keyClick(prompt.Answer, Qt::Key_Return);
-        else if (how == "Esc")
+        } else if (how == "Esc") {
             QTest::keyClick(prompt.Answer, Qt::Key_Escape);
-        else if (how == "OK")
+        } else if (how == "OK") {
             QTest::mouseClick(prompt.OkButton, Qt::LeftButton);
-        else if (how == "Cancel")
+        } else if (how == "Cancel") {
             QTest::mouseClick(prompt.CancelButton, Qt::LeftButton);
-        else
+        } else {
             prompt.close();
+        }
         QVERIFY(!prompt.isVisible());
         const app::CountAnswer answer = prompt.answer();
         QCOMPARE(answer.confirmed, confirmed);
@@ -101,8 +102,9 @@ class CountPromptTest : public QObject {
         QTimer::singleShot(0, this, [&] {
             auto *prompt =
                 qobject_cast<app::CountPromptDialog *>(QApplication::activeModalWidget());
-            if (prompt == nullptr)
+            if (prompt == nullptr) {
                 return;
+            }
             shown = true;
             placed = prompt->frameGeometry();
             opened = prompt->Answer->selectedText();

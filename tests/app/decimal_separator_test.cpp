@@ -20,11 +20,13 @@ namespace {
 constexpr std::array<const char *, 3> kVariables = {"LC_ALL", "LC_NUMERIC", "LANG"};
 
 bool LocaleInstalled(const QByteArray &name) {
-    if (name.isEmpty())
+    if (name.isEmpty()) {
         return true;
+    }
     const locale_t loaded = newlocale(LC_ALL_MASK, name.constData(), locale_t{});
-    if (loaded == locale_t{})
+    if (loaded == locale_t{}) {
         return false;
+    }
     freelocale(loaded);
     return true;
 }
@@ -41,26 +43,29 @@ class DecimalSeparatorTest : public QObject {
                                const QByteArray &lang) {
         const QByteArray values[] = {all, numeric, lang};
         for (std::size_t i = 0; i < kVariables.size(); ++i) {
-            if (values[i].isNull())
+            if (values[i].isNull()) {
                 qunsetenv(kVariables[i]);
-            else
+            } else {
                 qputenv(kVariables[i], values[i]);
+            }
         }
     }
 
   private slots:
 
     void init() {
-        for (std::size_t i = 0; i < kVariables.size(); ++i)
+        for (std::size_t i = 0; i < kVariables.size(); ++i) {
             saved_[i] = qgetenv(kVariables[i]);
+        }
     }
 
     void cleanup() {
         for (std::size_t i = 0; i < kVariables.size(); ++i) {
-            if (saved_[i].isNull())
+            if (saved_[i].isNull()) {
                 qunsetenv(kVariables[i]);
-            else
+            } else {
                 qputenv(kVariables[i], saved_[i]);
+            }
         }
     }
 
@@ -95,9 +100,11 @@ class DecimalSeparatorTest : public QObject {
         QFETCH(QByteArray, numeric);
         QFETCH(QByteArray, lang);
         QFETCH(char, separator);
-        for (const QByteArray &name : {all, numeric, lang})
-            if (name != "xx_YY.UTF-8" && !LocaleInstalled(name))
+        for (const QByteArray &name : {all, numeric, lang}) {
+            if (name != "xx_YY.UTF-8" && !LocaleInstalled(name)) {
                 QSKIP(qPrintable("locale not installed: " + name));
+            }
+        }
         SetEnvironment(all, numeric, lang);
         const std::string before = std::setlocale(LC_NUMERIC, nullptr);
 
@@ -109,8 +116,9 @@ class DecimalSeparatorTest : public QObject {
     // The application object loads the user's locale into the C library; setting the
     // separator up puts the numeric rules back to "C" and follows later locale changes.
     void watchReadsNowAndOnLocaleChange() {
-        if (!LocaleInstalled("ru_RU.UTF-8"))
+        if (!LocaleInstalled("ru_RU.UTF-8")) {
             QSKIP("locale not installed: ru_RU.UTF-8");
+        }
         SetEnvironment({}, {}, "ru_RU.UTF-8");
         QVERIFY(std::setlocale(LC_NUMERIC, "") != nullptr);
 

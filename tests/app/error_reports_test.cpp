@@ -122,10 +122,11 @@ class ErrorReportsTest : public QObject {
         QSignalSpy pressed(box.OkButton, &QPushButton::clicked);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        if (key == 0)
+        if (key == 0) {
             box.close();
-        else
+        } else {
             QTest::keyClick(&box, Qt::Key(key));
+        }
         QVERIFY(!box.isVisible());
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(box.result(), int(QDialog::Accepted));
@@ -163,8 +164,9 @@ class ErrorReportsTest : public QObject {
         QString caption;
         QTimer::singleShot(0, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (modal == nullptr)
+            if (modal == nullptr) {
                 return;
+            }
             shown = qobject_cast<app::ErrorDialog *>(modal) != nullptr;
             placed = modal->frameGeometry();
             caption = modal->windowTitle();
@@ -196,12 +198,15 @@ class ErrorReportsTest : public QObject {
         RecordedBoxes recorded;
         bool after = false;
         app::RunStep([&] {
-            if (kind == 0)
+            if (kind == 0) {
                 model::IntegerFromText("abc");
-            if (kind == 3)
+            }
+            if (kind == 3) {
                 model::IntegerFromText(std::string_view("a\0b", 3));
-            if (kind == 1)
+            }
+            if (kind == 1) {
                 throw std::overflow_error("Floating point overflow");
+            }
             throw 42;
             after = true;
         });

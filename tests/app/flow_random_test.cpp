@@ -143,8 +143,9 @@ const ClipboardCase kClipboardCases[] = {
 
 const ClipboardCase *CaseFor(const QString &text) {
     for (const ClipboardCase &known : kClipboardCases) {
-        if (QString::fromUtf8(known.text) == text)
+        if (QString::fromUtf8(known.text) == text) {
             return &known;
+        }
     }
     return nullptr;
 }
@@ -182,8 +183,9 @@ class RandomUser {
         }
         case 4: {
             QString text;
-            for (int i = Below(6); i >= 0; --i)
+            for (int i = Below(6); i >= 0; --i) {
                 text += Chance(50) ? QChar(Below(32)) : QChar(0x7F);
+            }
             return text + "1";
         }
         case 5:
@@ -199,8 +201,9 @@ class RandomUser {
 
     // A number that converts with the run's separator, now and then a very large one.
     QString Number(char separator) {
-        if (Chance(3))
+        if (Chance(3)) {
             return Chance(50) ? "1e200" : "-1e200";
+        }
         return QString("%1%2%3").arg(Below(3) - 1).arg(QChar(separator)).arg(Below(1000));
     }
 
@@ -209,8 +212,9 @@ class RandomUser {
                                               "-3", "258", "$3",  "0x4", " 3",  "3 ",        "abc",
                                               "",   "три", "4,0", "\t2", "5\n", "2147483648"};
         app::CountAnswer answer{Chance(85), Pick(answers)};
-        if (Chance(3))
+        if (Chance(3)) {
             answer.text = std::string(255, '4');
+        }
         return answer;
     }
 
@@ -230,8 +234,9 @@ void TypeText(QWidget *widget, const QString &text) {
 // A user brings a window to the front before using it (a click on it does), and the keyboard
 // reaches only the active window.
 void Activate(QWidget &window) {
-    if (QApplication::activeWindow() != &window)
+    if (QApplication::activeWindow() != &window) {
         QApplication::setActiveWindow(&window);
+    }
 }
 
 // The keyboard after the user has moved into `widget` (a click or Tab would): the focus
@@ -259,8 +264,9 @@ QStringList Written(QStringList cells, const windows::CellTexts &block, int left
 // The row headings, then the column headings, of the main table.
 QStringList Headings(FlowRun &run) {
     QStringList texts = flow_test::Cells(*run.form1().StringGrid3, 1, windows::TForm2::kMaxFields);
-    for (int i = 0; i < windows::TForm2::kMaxFields; ++i)
+    for (int i = 0; i < windows::TForm2::kMaxFields; ++i) {
         texts << run.form1().StringGrid2->cell(i, 0);
+    }
     return texts;
 }
 
@@ -300,15 +306,18 @@ std::optional<QString> ResultRowsFault(FlowRun &run) {
     if (run.form3().isVisible()) {
         filled = model::IntegerFromText(run.flow.SectorCountText());
         for (int i = 0; i < filled; ++i) {
-            if (grid.cell(0, i) != run.form1().StringGrid3->cell(0, i))
+            if (grid.cell(0, i) != run.form1().StringGrid3->cell(0, i)) {
                 return QString("row %1 shows a result without its name").arg(i);
-            if (grid.cell(1, i).isEmpty())
+            }
+            if (grid.cell(1, i).isEmpty()) {
                 return QString("row %1 has no result").arg(i);
+            }
         }
     }
     for (int i = filled; i < kResultRows; ++i) {
-        if (!grid.cell(0, i).isEmpty() || !grid.cell(1, i).isEmpty())
+        if (!grid.cell(0, i).isEmpty() || !grid.cell(1, i).isEmpty()) {
             return QString("row %1 is not empty").arg(i);
+        }
     }
     return std::nullopt;
 }
@@ -319,8 +328,9 @@ bool IsProgramsOwnBox(const flow_test::ShownBox &box, const std::optional<QStrin
     static const QStringList messages = {
         QStringLiteral("Ошибка ввода"), QStringLiteral("Ошибка при вводе потребления/производства"),
         QStringLiteral("Ошибка при вводе конечного продукта")};
-    if (box.caption == flow_test::kError)
+    if (box.caption == flow_test::kError) {
         return messages.contains(box.text) || (pasteBox && box.text == *pasteBox);
+    }
     return box.caption == flow_test::kTitle &&
            (box.text == "Floating point overflow." ||
             (box.text.startsWith('\'') && box.text.endsWith("' is not a valid integer value.")));
@@ -369,10 +379,12 @@ void FlowRandomTest::ExpectPaste(const windows::StringGrid &grid, const QString 
     expectedCells_ = before;
     pasteBox_ = QString();
     const ClipboardCase *known = CaseFor(text);
-    if (known == nullptr)
+    if (known == nullptr) {
         QFAIL(qPrintable("a paste of a text the walk has no block for: " + text.left(40)));
-    if (known->block.isEmpty())
+    }
+    if (known->block.isEmpty()) {
         return;
+    }
     const QPoint current = grid.currentCell();
     const int left = std::max(current.x(), 0);
     const int top = std::max(current.y(), 0);
@@ -396,14 +408,16 @@ std::vector<Action> FlowRandomTest::Available(FlowRun &run) {
     // Exits are offered now and then only, so most runs go deep before they end.
     const bool exits = user_.Chance(30);
     const auto add = [&actions](std::initializer_list<Action> more, int weight = 1) {
-        for (int i = 0; i < weight; ++i)
+        for (int i = 0; i < weight; ++i) {
             actions.insert(actions.end(), more);
+        }
     };
     if (run.form1().isVisible()) {
         add({Action::Compute, Action::NewTable, Action::Help}, 3);
         add({Action::About});
-        if (exits)
+        if (exits) {
             add({Action::ExitButton, Action::ExitMenu, Action::MainCloseBox});
+        }
         if (run.form1().StringGrid1->isVisible()) {
             add({Action::TableKey, Action::TableText}, 10);
             add({Action::TableClick, Action::HeadingKey, Action::TableFill}, 2);
@@ -414,8 +428,9 @@ std::vector<Action> FlowRandomTest::Available(FlowRun &run) {
     if (run.form2().isVisible()) {
         add({Action::NamesOk, Action::NamesEnter}, 3);
         add({Action::NameText}, 6);
-        if (exits)
+        if (exits) {
             add({Action::NamesCloseBox});
+        }
     }
     if (run.form3().isVisible()) {
         add({Action::ResultsOk, Action::ResultsCloseBox, Action::ResultsKey}, 2);
@@ -452,8 +467,9 @@ void FlowRandomTest::Perform(FlowRun &run, Action action) {
     case Action::About:
         // The About box is modal: it is closed as soon as its own event loop runs.
         QTimer::singleShot(0, this, [] {
-            if (QWidget *box = QApplication::activeModalWidget())
+            if (QWidget *box = QApplication::activeModalWidget()) {
                 box->close();
+            }
         });
         form1.N6->trigger();
         break;
@@ -485,24 +501,27 @@ void FlowRandomTest::Perform(FlowRun &run, Action action) {
         const Qt::Key key = user_.Pick(kKeys);
         // Shift+Insert is the desktop's other paste key.
         if (grid->cellEditor() == nullptr &&
-            QKeyEvent(QEvent::KeyPress, key, modifiers).matches(QKeySequence::Paste))
+            QKeyEvent(QEvent::KeyPress, key, modifiers).matches(QKeySequence::Paste)) {
             ExpectPaste(*grid, QGuiApplication::clipboard()->text());
+        }
         QTest::keyClick(KeyboardAt(grid), key, modifiers);
         break;
     }
     case Action::TableText:
         TypeText(KeyboardAt(form1.StringGrid1), user_.Text());
-        if (user_.Chance(50))
+        if (user_.Chance(50)) {
             QTest::keyClick(KeyboardAt(form1.StringGrid1), Qt::Key_Return);
+        }
         break;
     case Action::TableClick: {
         windows::StringGrid *grid = form1.StringGrid1;
         const QPoint at(user_.Below(grid->viewport()->width()),
                         user_.Below(grid->viewport()->height()));
-        if (user_.Chance(20))
+        if (user_.Chance(20)) {
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-        else
+        } else {
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        }
         break;
     }
     case Action::TableFill: {
@@ -510,15 +529,17 @@ void FlowRandomTest::Perform(FlowRun &run, Action action) {
         windows::StringGrid *grid = form1.StringGrid1;
         KeyboardAt(grid);
         for (int column = 0; column < grid->colCount(); ++column) {
-            for (int row = 0; row < grid->rowCount(); ++row)
+            for (int row = 0; row < grid->rowCount(); ++row) {
                 flow_test::TypeIntoCell(grid, column, row, user_.Number(run.separator));
+            }
         }
         break;
     }
     case Action::Paste: {
         windows::StringGrid *grid = form1.StringGrid1;
-        if (QLineEdit *editor = grid->cellEditor())
+        if (QLineEdit *editor = grid->cellEditor()) {
             QTest::keyClick(editor, Qt::Key_Return); // in the open editor Ctrl+V is its own
+        }
         const QString text = QString::fromUtf8(user_.Pick(kClipboardCases).text);
         QGuiApplication::clipboard()->setText(text);
         ExpectPaste(*grid, text);
@@ -539,48 +560,56 @@ void FlowRandomTest::Perform(FlowRun &run, Action action) {
     }
     case Action::BoxOverEditor: {
         windows::StringGrid *grid = form1.StringGrid1;
-        if (grid->cellEditor() == nullptr)
+        if (grid->cellEditor() == nullptr) {
             flow_test::Type(KeyboardAt(grid), QStringLiteral("7"));
+        }
         QLineEdit *editor = grid->cellEditor();
-        if (editor == nullptr)
+        if (editor == nullptr) {
             break;
+        }
         const QString text = editor->text();
         const int caret = editor->cursorPosition();
         QTimer::singleShot(0, this, [] {
-            if (QWidget *box = QApplication::activeModalWidget())
+            if (QWidget *box = QApplication::activeModalWidget()) {
                 box->close();
+            }
         });
         form1.N6->trigger();
         QCoreApplication::processEvents();
         Activate(form1);
         if (grid->cellEditor() != editor || editor->text() != text ||
-            editor->cursorPosition() != caret)
+            editor->cursorPosition() != caret) {
             editorFault_ = "the About box closed the cell editor or changed it";
+        }
         break;
     }
     case Action::HeadingKey: {
         windows::StringGrid *grid = user_.Chance(50) ? form1.StringGrid2 : form1.StringGrid3;
-        if (user_.Chance(50))
+        if (user_.Chance(50)) {
             QTest::keyClick(KeyboardAt(grid), user_.Pick(kKeys));
-        else
+        } else {
             TypeText(KeyboardAt(grid), user_.Text());
+        }
         break;
     }
     case Action::NameText: {
         std::vector<QLineEdit *> shown;
         for (QLineEdit *field : {form2.Edit1, form2.Edit2, form2.Edit3, form2.Edit4, form2.Edit5}) {
-            if (field->isVisible())
+            if (field->isVisible()) {
                 shown.push_back(field);
+            }
         }
-        if (!shown.empty())
+        if (!shown.empty()) {
             TypeText(KeyboardAt(user_.Pick(shown)), user_.Text());
+        }
         break;
     }
     case Action::ResultsKey:
-        if (user_.Chance(50))
+        if (user_.Chance(50)) {
             QTest::keyClick(KeyboardAt(form3.StringGrid1), user_.Pick(kKeys));
-        else
+        } else {
             TypeText(KeyboardAt(form3.StringGrid1), user_.Text());
+        }
         break;
     }
 }
@@ -657,8 +686,9 @@ void FlowRandomTest::randomEvents() {
             const std::optional<QString> fault = ResultRowsFault(*run);
             QVERIFY2(!fault, qPrintable(where + ": final product window: " + fault.value_or("")));
         }
-        if (action == Action::Compute && run->form3().isVisible())
+        if (action == Action::Compute && run->form3().isVisible()) {
             ++results;
+        }
         QVERIFY2(editorFault_.isEmpty(), qPrintable(where + ": " + editorFault_));
         const QStringList now =
             flow_test::Cells(*run->form1().StringGrid1, kWatchedColumns, kWatchedRows);
@@ -674,10 +704,12 @@ void FlowRandomTest::randomEvents() {
         // Ctrl+Z takes back a paste only until a cell or the table's size changes.
         const QSize countsAfter(run->form1().StringGrid1->colCount(),
                                 run->form1().StringGrid1->rowCount());
-        if (!pasted_ && (now != before || countsAfter != countsBefore))
+        if (!pasted_ && (now != before || countsAfter != countsBefore)) {
             undoTo_.reset();
-        if (IsEditing(action))
+        }
+        if (IsEditing(action)) {
             continue;
+        }
         // Only names confirmed in the names dialog change the headings.
         if (&WindowOf(*run, action) != &run->form2()) {
             QVERIFY2(Headings(*run) == headingsBefore,
@@ -693,8 +725,9 @@ void FlowRandomTest::randomEvents() {
                 emptied = count.value;
             }
         }
-        if (emptied)
+        if (emptied) {
             ++newTables;
+        }
         const QStringList after =
             flow_test::Cells(*run->form1().StringGrid1, kWatchedColumns, kWatchedRows);
         for (int column = 0; column < kWatchedColumns; ++column) {

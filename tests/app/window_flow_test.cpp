@@ -69,16 +69,18 @@ QList<int> ShownFields(windows::TForm2 &form) {
     QList<int> shown;
     const QList<QLineEdit *> fields = Fields(form);
     for (int i = 0; i < fields.size(); ++i) {
-        if (!fields[i]->isHidden())
+        if (!fields[i]->isHidden()) {
             shown << i + 1;
+        }
     }
     return shown;
 }
 
 QList<int> FirstFields(int n) {
     QList<int> fields;
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
         fields << i;
+    }
     return fields;
 }
 
@@ -96,21 +98,24 @@ QStringList RowHeadings(FlowRun &run, int n) {
 
 QStringList ColumnHeadings(FlowRun &run, int n) {
     QStringList texts;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         texts << run.form1().StringGrid2->cell(i, 0);
+    }
     return texts;
 }
 
 QStringList ResultColumn(FlowRun &run, int column, int rows = 5) {
     QStringList texts;
-    for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < rows; ++row) {
         texts << run.form3().StringGrid1->cell(column, row);
+    }
     return texts;
 }
 
 QStringList Padded(QStringList texts, int size = 5) {
-    while (texts.size() < size)
+    while (texts.size() < size) {
         texts << QString();
+    }
     return texts;
 }
 
@@ -194,8 +199,9 @@ void WindowFlowTest::typicalRun() {
     QVERIFY(form1.Panel1->isVisible());
     QVERIFY(form2.isHidden());
     QCOMPARE(ShownFields(form2), QList<int>());
-    for (QLineEdit *field : Fields(form2))
+    for (QLineEdit *field : Fields(form2)) {
         QCOMPARE(field->text(), QString());
+    }
     QCOMPARE(RowHeadings(run, 3), names);
     QCOMPARE(ColumnHeadings(run, 3), names);
 
@@ -405,8 +411,9 @@ void WindowFlowTest::newTableFiveToThree() {
     QVERIFY(form1.Panel1->isHidden());
     QVERIFY(form2.isVisible());
     QCOMPARE(ShownFields(form2), FirstFields(3));
-    for (QLineEdit *field : Fields(form2))
+    for (QLineEdit *field : Fields(form2)) {
         QCOMPARE(field->text(), QString());
+    }
     QCOMPARE(form1.StringGrid1->colCount(), 4);
     QCOMPARE(form1.StringGrid1->rowCount(), 3);
     QCOMPARE(form1.StringGrid1->geometry(), QRect(184, 96, 260, 75));
@@ -436,8 +443,9 @@ void WindowFlowTest::resultsOfASmallerTableAfterALargerOne() {
     windows::TForm1 &form1 = run.form1();
     ConfirmNames(run, {"a", "b", "c", "d", "e"});
     for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 6; ++column)
+        for (int column = 0; column < 6; ++column) {
             form1.StringGrid1->setCell(column, row, column == 5 ? "1" : "0");
+        }
     }
     Click(form1.Panel2);
     QCOMPARE(ResultColumn(run, 0), QStringList({"a", "b", "c", "d", "e"}));
@@ -479,10 +487,11 @@ void WindowFlowTest::namesSurviveEveryReturnToTheTable() {
         QCOMPARE(ResultColumn(run, 0), Padded(names));
         QCOMPARE(ResultColumn(run, 1), Padded(kResults2));
 
-        if (closeBox)
+        if (closeBox) {
             CloseBox(form3);
-        else
+        } else {
             Click(form3.Panel3);
+        }
         QVERIFY(form3.isHidden());
         QVERIFY(form1.isVisible());
         QVERIFY(form1.Panel1->isVisible());
@@ -537,8 +546,9 @@ void WindowFlowTest::refusedNewTableBringsTheTableBack() {
     form1.N2->trigger();
     QCOMPARE(run.promptInitials.size(), std::size_t{2});
     std::vector<ShownBox> boxes;
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         boxes.push_back({kTitle, message});
+    }
     QCOMPARE(run.recorded.boxes, boxes);
     QCOMPARE(run.flow.SectorCountText(), "4");
     QVERIFY(form1.isVisible());
@@ -564,8 +574,9 @@ void WindowFlowTest::failedComputationChangesNothing_data() {
 
     const auto with = [](std::initializer_list<std::pair<int, QString>> changes) {
         QStringList table = kTable3;
-        for (const auto &[index, text] : changes)
+        for (const auto &[index, text] : changes) {
             table[index] = text;
+        }
         return table;
     };
     // Indexes into the table row by row: a_ij at 4·i + j, x_i at 4·i + 3.
@@ -701,12 +712,13 @@ void WindowFlowTest::exitPaths() {
     }
 
     QCOMPARE(run.finished, 0);
-    if (path == "panel")
+    if (path == "panel") {
         Click(form1.Panel3);
-    else if (path == "menu")
+    } else if (path == "menu") {
         form1.N5->trigger();
-    else
+    } else {
         CloseBox(form1);
+    }
     QCOMPARE(run.finished, 1);
     QVERIFY(form1.isHidden());
     QVERIFY(form2.isHidden());

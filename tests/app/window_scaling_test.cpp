@@ -123,8 +123,9 @@ void TextRecordingEngine::drawTextItem(const QPointF &position, const QTextItem 
     for (int y = 0; y < image_.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image_.constScanLine(y));
         for (int x = 0; x < image_.width(); ++x) {
-            if (qAlpha(line[x]) >= kInkAlpha)
+            if (qAlpha(line[x]) >= kInkAlpha) {
                 drawn.ink << QPoint(x, y);
+            }
         }
     }
     texts.append(drawn);
@@ -219,14 +220,16 @@ QStringList DrawnLines(QWidget &window) {
     QPointF end;
     for (const DrawnText &drawn : TextsOf(window)) {
         const QPointF start = drawn.transform.map(drawn.position);
-        if (!lines.isEmpty() && qAbs(start.y() - end.y()) < 0.5 && qAbs(start.x() - end.x()) < 1)
+        if (!lines.isEmpty() && qAbs(start.y() - end.y()) < 0.5 && qAbs(start.x() - end.x()) < 1) {
             lines.last() += drawn.text;
-        else
+        } else {
             lines << drawn.text;
+        }
         end = drawn.transform.map(drawn.position + QPointF(drawn.width, 0));
     }
-    for (QString &line : lines)
+    for (QString &line : lines) {
         line = line.trimmed();
+    }
     return lines;
 }
 
@@ -308,8 +311,9 @@ class WindowScalingTest : public QObject {
         form.ShowFields(5);
         const QList<QLineEdit *> fields = {form.Edit1, form.Edit2, form.Edit3, form.Edit4,
                                            form.Edit5};
-        for (int i = 0; i < fields.size(); ++i)
+        for (int i = 0; i < fields.size(); ++i) {
             fields[i]->setText(kNames[i]);
+        }
         Show(form);
         VerifyWhole(form);
     }
@@ -317,8 +321,9 @@ class WindowScalingTest : public QObject {
     void finalProductWindow() {
         windows::TForm3 form;
         QList<windows::SectorResult> results;
-        for (const QString &name : kNames)
+        for (const QString &name : kNames) {
             results.append({name, QStringLiteral("-65,25")});
+        }
         form.ShowResults(results);
         Show(form);
         VerifyWhole(form);

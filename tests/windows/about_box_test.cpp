@@ -24,8 +24,9 @@ class AboutBoxTest : public QObject {
 
 void AboutBoxTest::iconHasEverySizeIn24BitColour_data() {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 96, 128})
+    for (const int size : {16, 32, 48, 64, 96, 128}) {
         QTest::addRow("%d px", size) << size;
+    }
 }
 
 // The icon shows, pixel for pixel, the images drawn for it and kept as PNG files, which the

@@ -83,8 +83,9 @@ void HelpWindowTest::showingAgainRaisesTheOneWindowWithTheFocus() {
     QCOMPARE(QApplication::focusWidget(), form.RichEdit1);
 
     int helpWindows = 0;
-    for (QWidget *window : QApplication::topLevelWidgets())
+    for (QWidget *window : QApplication::topLevelWidgets()) {
         helpWindows += qobject_cast<TForm4 *>(window) != nullptr ? 1 : 0;
+    }
     QCOMPARE(helpWindows, 1);
 }
 

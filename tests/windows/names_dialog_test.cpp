@@ -58,8 +58,9 @@ void NamesDialogTest::windowMatchesTheDesign() {
     QCOMPARE(form.BitBtn1->text(), QStringLiteral("OK"));
     QVERIFY(!form.BitBtn1->icon().isNull());
     QVERIFY(form.BitBtn1->isDefault());
-    for (QLineEdit *field : Fields(form))
+    for (QLineEdit *field : Fields(form)) {
         QVERIFY(field->isHidden());
+    }
 
     form.setColor(QColor(199, 237, 252));
     form.Panel1->setColor(QColor(194, 252, 244));
@@ -70,8 +71,9 @@ void NamesDialogTest::windowMatchesTheDesign() {
 
 void NamesDialogTest::showFieldsMakesTheFirstNVisible_data() {
     QTest::addColumn<int>("n");
-    for (int n = 0; n <= 5; ++n)
+    for (int n = 0; n <= 5; ++n) {
         QTest::addRow("n = %d", n) << n;
+    }
 }
 
 void NamesDialogTest::showFieldsMakesTheFirstNVisible() {
@@ -79,8 +81,9 @@ void NamesDialogTest::showFieldsMakesTheFirstNVisible() {
     TForm2 form;
     form.ShowFields(n);
     const auto fields = Fields(form);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(!fields[i]->isHidden(), i < n);
+    }
 }
 
 void NamesDialogTest::tabVisitsTheFifthFieldBeforeTheFourth() {
@@ -113,8 +116,9 @@ void NamesDialogTest::clearFieldsHidesThenEmptiesEachInTurn() {
     }
     form.ClearFields();
     QCOMPARE(emptied, (QList<int>{1, 2, 3, 4, 5}));
-    for (QLineEdit *field : fields)
+    for (QLineEdit *field : fields) {
         QCOMPARE(field->text(), QString());
+    }
 }
 
 void NamesDialogTest::namesAreReadAsTyped() {
@@ -213,8 +217,9 @@ void NamesDialogTest::focusOnShowing() {
     QFETCH(QString, secondFocus);
     TForm2 form;
     const auto fields = Fields(form);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         fields[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+    }
     form.BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     QWidget other;
 
@@ -226,10 +231,11 @@ void NamesDialogTest::focusOnShowing() {
     QWidget *focused =
         focusField == 0 ? static_cast<QWidget *>(form.BitBtn1) : fields[focusField - 1];
     focused->setFocus();
-    if (confirmWithEnter)
+    if (confirmWithEnter) {
         QTest::keyClick(focused, Qt::Key_Return);
-    else
+    } else {
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    }
     if (otherWindowFirst) {
         other.show();
         other.activateWindow();

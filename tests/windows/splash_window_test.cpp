@@ -27,8 +27,9 @@ class SplashWindowTest : public QObject {
         splash.show();
         // Every image of the icon, as the X11 platform takes them for the window's icon.
         const QIcon icon = windows::AppIcon();
-        for (const QSize &size : icon.availableSizes())
+        for (const QSize &size : icon.availableSizes()) {
             QVERIFY(!icon.pixmap(size).isNull());
+        }
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
