@@ -152,6 +152,9 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
     };
     const QString industry = Text("Промышленность");
     const QString farming = Text("Сельское хозяйство");
+    // The cell typed wrong, described as the table describes it (the windows tier checks the
+    // words).
+    const QPoint farmingGrossOutput(2, 1);
 
     windows::TForm1 *table = nullptr;
     KeyScript *script = nullptr;
@@ -226,7 +229,7 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
                                               ->tableInterface()
                                               ->cellAt(current.y(), current.x());
              check(cell->text(QAccessible::Description) ==
-                       Text("Строка: Сельское хозяйство, столбец: Валовый продукт"),
+                       table->CellDescription(farmingGrossOutput.x(), farmingGrossOutput.y()),
                    "the current cell described by its sectors: " +
                        cell->text(QAccessible::Description));
              // "Расчет" with the editor still open: the text typed so far counts.
@@ -248,7 +251,7 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
                    "the message read as static text");
              const QString where =
                  QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
-             check(where == Text("Строка: Сельское хозяйство, столбец: Валовый продукт"),
+             check(where == table->CellDescription(farmingGrossOutput.x(), farmingGrossOutput.y()),
                    "the box described by the cell that stopped the computation: " + where);
              check(table->Panel2->color() == windows::kPressedButtonColour,
                    "\"Расчет\" looks pressed while its message is open");

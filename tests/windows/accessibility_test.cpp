@@ -2,7 +2,7 @@
 // control's name and role, the tables' descriptions and headers, the cells and their editor,
 // the menus, the names dialog. What it is told along the program's flow, of the count prompt
 // and of the error box, and how the program's line edits are read, is in
-// tests/app/screen_reader_test.
+// tests/flow/screen_reader_test.
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

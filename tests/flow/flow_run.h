@@ -16,7 +16,7 @@
 #include "windows/qt_text.h"
 #include "windows/string_grid.h"
 
-#include "recorded_boxes.h"
+#include "../app/recorded_boxes.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -169,31 +169,35 @@ class ScreenReaderTest : public QObject {
     }
 
     // The box of a cell that stops the computation is described by that cell as the table
-    // describes it, so the student knows where to go back to; its message is as it was. A
-    // failure that no cell stands for leaves the box undescribed.
+    // describes it (TForm1::CellDescription, whose words the windows tier checks), so the
+    // student knows where to go back to; its message is as it was. A failure that no cell
+    // stands for leaves the box undescribed.
     void errorBoxNamesTheCellTheComputationStoppedAt_data() {
         QTest::addColumn<QString>("count");
         QTest::addColumn<QStringList>("rows"); // of the two-sector table: a_i0, a_i1, x_i
-        QTest::addColumn<QString>("box");
-        const QString coefficients = Text("Ошибка при вводе потребления/производства | ");
-        const QString grossOutput = Text("Ошибка при вводе конечного продукта | ");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QPoint>("cell"); // (column, row); none at (-1, -1)
+        const QString coefficients = Text("Ошибка при вводе потребления/производства");
+        const QString grossOutput = Text("Ошибка при вводе конечного продукта");
+        const QPoint none(-1, -1);
         QTest::newRow("coefficient") << "2" << QStringList{"0,1", "", "100", "0,3", "0,4", "200"}
-                                     << coefficients + Text("Строка: Уголь, столбец: Сталь");
+                                     << coefficients << QPoint(1, 0);
         QTest::newRow("coefficient before gross output")
-            << "2" << QStringList{"0,1", "0,2", "x", "y", "0,4", "200"}
-            << coefficients + Text("Строка: Сталь, столбец: Уголь");
+            << "2" << QStringList{"0,1", "0,2", "x", "y", "0,4", "200"} << coefficients
+            << QPoint(0, 1);
         QTest::newRow("gross output")
-            << "2" << QStringList{"0,1", "0,2", "100", "0,3", "0,4", "2x0"}
-            << grossOutput + Text("Строка: Сталь, столбец: Валовый продукт");
+            << "2" << QStringList{"0,1", "0,2", "100", "0,3", "0,4", "2x0"} << grossOutput
+            << QPoint(2, 1);
         QTest::newRow("overflow") << "2" << QStringList{"-1e200", "0", "1e200", "0", "0", "1"}
-                                  << "Floating point overflow. | ";
-        QTest::newRow("count outside 2 .. 5") << "7" << QStringList{} << coefficients;
+                                  << "Floating point overflow." << none;
+        QTest::newRow("count outside 2 .. 5") << "7" << QStringList{} << coefficients << none;
     }
 
     void errorBoxNamesTheCellTheComputationStoppedAt() {
         QFETCH(QString, count);
         QFETCH(QStringList, rows);
-        QFETCH(QString, box);
+        QFETCH(QString, message);
+        QFETCH(QPoint, cell);
         flow_test::FlowRun run(',', {true, windows::ToUtf8(count)});
         DescribedBoxes described;
         windows::TForm2 &names = run.form2();
@@ -204,7 +208,10 @@ class ScreenReaderTest : public QObject {
             run.form1().StringGrid1->setCell(i % 3, i / 3, rows[i]);
         }
         flow_test::Click(run.form1().Panel2);
-        QCOMPARE(described.boxes, QStringList{box});
+        const QString where =
+            cell.x() < 0 ? QString() : run.form1().CellDescription(cell.x(), cell.y());
+        QVERIFY(cell.x() < 0 || !where.isEmpty());
+        QCOMPARE(described.boxes, QStringList{message + " | " + where});
     }
 
     // A reader hears a field emptied in the window it is reading as a deletion ("Выбранное
