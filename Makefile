@@ -15,8 +15,9 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
-# (clang with libFuzzer and the sanitizers, the model only), windows-model and windows (the
-# model, and the whole program, for Windows: below).
+# (clang with libFuzzer and the sanitizers, the model only), win64-model and win64 (the
+# model, and the whole program, for 64-bit Windows: below, through make test-windows-model,
+# make windows and make test-windows).
 PRESET ?= dev
 BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
@@ -72,13 +73,13 @@ WINDOWS_MODEL_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine64 libgtest-
 
 test-windows-model:
 	$(MAKE) deps PACKAGES="$(WINDOWS_MODEL_PACKAGES)"
-	cmake --preset windows-model
-	cmake --build --preset windows-model -j $(JOBS)
-	ctest --preset windows-model -j $(JOBS)
+	cmake --preset win64-model
+	cmake --build --preset win64-model -j $(JOBS)
+	ctest --preset win64-model -j $(JOBS)
 
-# The whole program for Windows: tools/windows-qt builds the Windows Qt from Debian's qt6-base
+# The whole program for Windows: tools/win64-qt builds the Windows Qt from Debian's qt6-base
 # source once into a cache outside the clone (the README says how long that takes), the
-# windows preset builds the program and its tests against it, and CPack packs the zip a Windows
+# win64 preset builds the program and its tests against it, and CPack packs the zip a Windows
 # user unpacks and runs and the installer (wixl) beside it. The host's moc, rcc and uic
 # (qt6-base-dev) serve the cross build. Names in the zip are stored as UTF-8 and marked so,
 # which the archive library does only under a UTF-8 locale.
@@ -87,18 +88,18 @@ WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev 
 
 windows:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
-	tools/windows-qt >/dev/null
-	cmake --preset windows --fresh
-	cmake --build --preset windows -j $(JOBS)
-	cd build-windows && LC_ALL=C.UTF-8 cpack
+	tools/win64-qt >/dev/null
+	cmake --preset win64 --fresh
+	cmake --build --preset win64 -j $(JOBS)
+	cd build-win64 && LC_ALL=C.UTF-8 cpack
 
 # The suite under Wine, on the windows platform of a virtual X server (the cycles on a real X
 # server and the Debian package are left out), then the start-up of the unpacked zip, and the
 # installer's install, start-up and removal.
 test-windows: windows
-	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -j $(JOBS)
-	xvfb-run -a -s "-screen 0 1280x1024x24" tests/smoke/windows_zip.sh build-windows
-	xvfb-run -a -s "-screen 0 1280x1024x24" tests/smoke/windows_msi.sh build-windows
+	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset win64 -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1280x1024x24" tests/smoke/win64_zip.sh build-win64
+	xvfb-run -a -s "-screen 0 1280x1024x24" tests/smoke/win64_msi.sh build-win64
 
 # Start-up time and peak memory of the program against a minimal Qt window, on a virtual X
 # server, in the optimised build.
@@ -120,4 +121,4 @@ format-check: deps
 	shellcheck $(TOOL_SCRIPTS)
 
 clean:
-	rm -rf build build-release build-sanitize build-fuzz build-windows-model build-windows
+	rm -rf build build-release build-sanitize build-fuzz build-win64-model build-win64

@@ -8,7 +8,7 @@
 set(qt_plugins)
 foreach(plugin IN ITEMS platforms/qwindows.dll styles/qwindowsvistastyle.dll)
     get_filename_component(folder "${plugin}" DIRECTORY)
-    set(plugin "${LEONTIEF_WINDOWS_QT}/plugins/${plugin}")
+    set(plugin "${LEONTIEF_WIN64_QT}/plugins/${plugin}")
     install(FILES "${plugin}" DESTINATION "${folder}")
     list(APPEND qt_plugins "${plugin}")
 endforeach()
@@ -16,29 +16,29 @@ endforeach()
 # Every DLL they import that the build has, import by import (cmake/windows-dlls.cmake).
 install(CODE "
     set(FILES \"$<TARGET_FILE:leontief>\" ${qt_plugins})
-    set(FOLDERS ${LEONTIEF_WINDOWS_RUNTIME_DIRS} \"${LEONTIEF_WINDOWS_QT}/bin\")
+    set(FOLDERS ${LEONTIEF_MINGW_RUNTIME_DIRS} \"${LEONTIEF_WIN64_QT}/bin\")
     set(OBJDUMP \"${CMAKE_OBJDUMP}\")
     set(STRIP \"${CMAKE_STRIP}\")
     include(\"${PROJECT_SOURCE_DIR}/cmake/windows-dlls.cmake\")
 ")
 
 # The texts. The Qt's licence and the Debian version of its source are written into its prefix
-# when it is built (tools/windows-qt): without them there is no licence to ship.
+# when it is built (tools/win64-qt): without them there is no licence to ship.
 foreach(file IN ITEMS LGPL-3.0-only.txt debian-version)
-    if(NOT EXISTS "${LEONTIEF_WINDOWS_QT}/${file}")
-        message(FATAL_ERROR "The Windows Qt in ${LEONTIEF_WINDOWS_QT} has no ${file}: "
-                            "build it with tools/windows-qt")
+    if(NOT EXISTS "${LEONTIEF_WIN64_QT}/${file}")
+        message(FATAL_ERROR "The Windows Qt in ${LEONTIEF_WIN64_QT} has no ${file}: "
+                            "build it with tools/win64-qt")
     endif()
 endforeach()
-file(STRINGS "${LEONTIEF_WINDOWS_QT}/debian-version" qt_source_version LIMIT_COUNT 1)
-set(windows_texts)
+file(STRINGS "${LEONTIEF_WIN64_QT}/debian-version" qt_source_version LIMIT_COUNT 1)
+set(win64_texts)
 foreach(text IN ITEMS "resources/windows-readme.txt=ПРОЧТИ.txt" "LICENSE=LICENSE.txt"
-                      "${LEONTIEF_WINDOWS_QT}/LGPL-3.0-only.txt=Qt-LGPL-3.0.txt")
+                      "${LEONTIEF_WIN64_QT}/LGPL-3.0-only.txt=Qt-LGPL-3.0.txt")
     string(REPLACE "=" ";" text "${text}")
     list(GET text 0 input)
     list(GET text 1 output)
     cmake_path(ABSOLUTE_PATH input BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
-    set(output "${CMAKE_BINARY_DIR}/windows-texts/${output}")
+    set(output "${CMAKE_BINARY_DIR}/win64-texts/${output}")
     add_custom_command(OUTPUT "${output}"
                        COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output}
                                -DVERSION=${PROJECT_VERSION}
@@ -47,10 +47,10 @@ foreach(text IN ITEMS "resources/windows-readme.txt=ПРОЧТИ.txt" "LICENSE=L
                        DEPENDS "${input}" "${PROJECT_SOURCE_DIR}/cmake/windows-text.cmake"
                        COMMENT "Writing ${output} for Windows"
                        VERBATIM)
-    list(APPEND windows_texts "${output}")
+    list(APPEND win64_texts "${output}")
 endforeach()
-add_custom_target(windows_texts ALL DEPENDS ${windows_texts})
-install(FILES ${windows_texts} DESTINATION .)
+add_custom_target(win64_texts ALL DEPENDS ${win64_texts})
+install(FILES ${win64_texts} DESTINATION .)
 
 set(CPACK_PACKAGE_NAME leontief)
 set(CPACK_PACKAGE_VENDOR "Команда проекта «Модель Леонтьева»")

@@ -34,7 +34,7 @@ void AnnounceChange(const QWidget &window, const wchar_t *what) {
 
 } // namespace
 
-class DecimalSeparatorWindowsTest : public QObject {
+class DecimalSeparatorWinTest : public QObject {
     Q_OBJECT
 
   private:
@@ -85,5 +85,5 @@ class DecimalSeparatorWindowsTest : public QObject {
     }
 };
 
-QTEST_MAIN(DecimalSeparatorWindowsTest)
-#include "decimal_separator_windows_test.moc"
+QTEST_MAIN(DecimalSeparatorWinTest)
+#include "decimal_separator_win_test.moc"

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The Windows Installer package under Wine, as an ordinary user installs it for himself, on the
-# X server of the caller (xvfb-run): windows_msi.sh <build folder> [screenshot.png], for the
+# X server of the caller (xvfb-run): win64_msi.sh <build folder> [screenshot.png], for the
 # package CPack made there.
 #
 # In a Wine prefix of its own, made afresh: msiexec /i installs the package quietly; the
@@ -11,14 +11,14 @@
 # prints what it found. The prefix's fonts play no part.
 set -eu
 prompt="Отрасли экономики"
-[ "$#" -ge 1 ] || { echo "usage: windows_msi.sh <build folder> [screenshot.png]" >&2; exit 2; }
+[ "$#" -ge 1 ] || { echo "usage: win64_msi.sh <build folder> [screenshot.png]" >&2; exit 2; }
 build=$(cd "$1" && pwd)
 msi=$(ls "$build"/leontief-*-win64.msi)
 screenshot=${2:-}
 # The Wine the build found.
 wine='' wineserver=''
 # shellcheck source=/dev/null # written by the build
-. "$build/windows-build.env"
+. "$build/win64-build.env"
 
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The Windows zip unpacked alone starts under Wine and shows the count prompt, on the X server
-# of the caller (xvfb-run): windows_zip.sh <build folder>. The program finds no library but
+# of the caller (xvfb-run): win64_zip.sh <build folder>. The program finds no library but
 # those the zip holds (WINEPATH is empty) and Windows' own. Prints how long the prompt took.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +13,7 @@ prompt="Отрасли экономики"
 (cd "$build" && "$here/../../tools/wine-run" cmd /c exit)
 wine='' wineserver=''
 # shellcheck source=/dev/null # written by the build
-. "$build/windows-build.env"
+. "$build/win64-build.env"
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
 unset WINEPATH
 

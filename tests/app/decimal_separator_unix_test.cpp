@@ -33,7 +33,7 @@ bool LocaleInstalled(const QByteArray &name) {
 
 } // namespace
 
-class DecimalSeparatorTest : public QObject {
+class DecimalSeparatorUnixTest : public QObject {
     Q_OBJECT
 
   private:
@@ -140,5 +140,5 @@ class DecimalSeparatorTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(DecimalSeparatorTest)
-#include "decimal_separator_test.moc"
+QTEST_GUILESS_MAIN(DecimalSeparatorUnixTest)
+#include "decimal_separator_unix_test.moc"

@@ -1,13 +1,13 @@
 # What a Windows cross build needs to know of the machine, worked out once here and written into
-# the build folder as windows-build.env, a shell file that tools/wine-run and the Windows smoke
+# the build folder as win64-build.env, a shell file that tools/wine-run and the Windows smoke
 # tests read:
 #   wine, wineserver       Wine's 64-bit loader and its server
-#   windows_path           the folders Wine searches for the DLLs a program loads (WINEPATH):
+#   wine_path              the folders Wine searches for the DLLs a program loads (WINEPATH):
 #                          the MinGW runtime's, and the Windows Qt's when the build has one
-# and, for the whole program, which Windows Qt it is built against (LEONTIEF_WINDOWS_QT).
+# and, for the whole program, which Windows Qt it is built against (LEONTIEF_WIN64_QT).
 
 # The folders of the compiler's runtime DLLs, as the compiler itself finds them.
-set(LEONTIEF_WINDOWS_RUNTIME_DIRS)
+set(LEONTIEF_MINGW_RUNTIME_DIRS)
 foreach(dll IN ITEMS libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -17,48 +17,48 @@ foreach(dll IN ITEMS libstdc++-6.dll libwinpthread-1.dll)
     endif()
     get_filename_component(folder "${path}" DIRECTORY)
     get_filename_component(folder "${folder}" REALPATH)
-    list(APPEND LEONTIEF_WINDOWS_RUNTIME_DIRS "${folder}")
+    list(APPEND LEONTIEF_MINGW_RUNTIME_DIRS "${folder}")
 endforeach()
-list(REMOVE_DUPLICATES LEONTIEF_WINDOWS_RUNTIME_DIRS)
+list(REMOVE_DUPLICATES LEONTIEF_MINGW_RUNTIME_DIRS)
 
 find_program(LEONTIEF_WINE wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 find_program(LEONTIEF_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 
-# The Windows Qt: unless named, the one tools/windows-qt has built for this toolchain, asked
+# The Windows Qt: unless named, the one tools/win64-qt has built for this toolchain, asked
 # anew at each configuration. Qt's packages are found once and kept in the cache: a configuration
-# that finds another Qt than the cached one must start afresh (`cmake --preset windows --fresh`,
+# that finds another Qt than the cached one must start afresh (`cmake --preset win64 --fresh`,
 # as `make windows` does).
 if(LEONTIEF_GUI)
-    if(NOT LEONTIEF_WINDOWS_QT)
-        execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/windows-qt" --print-only
-                        OUTPUT_VARIABLE LEONTIEF_WINDOWS_QT ERROR_VARIABLE why
+    if(NOT LEONTIEF_WIN64_QT)
+        execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/win64-qt" --print-only
+                        OUTPUT_VARIABLE LEONTIEF_WIN64_QT ERROR_VARIABLE why
                         RESULT_VARIABLE failed
                         OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
         if(failed)
-            message(FATAL_ERROR "${why}: `make windows` builds it (tools/windows-qt), or "
-                                "LEONTIEF_WINDOWS_QT names a Windows Qt built elsewhere.")
+            message(FATAL_ERROR "${why}: `make windows` builds it (tools/win64-qt), or "
+                                "LEONTIEF_WIN64_QT names a Windows Qt built elsewhere.")
         endif()
     endif()
-    string(FIND "${Qt6_DIR}" "${LEONTIEF_WINDOWS_QT}/" at)
+    string(FIND "${Qt6_DIR}" "${LEONTIEF_WIN64_QT}/" at)
     if(Qt6_DIR AND NOT at EQUAL 0)
         message(FATAL_ERROR "This build folder was configured for the Windows Qt of ${Qt6_DIR}, "
-                            "not ${LEONTIEF_WINDOWS_QT}: configure it afresh (--fresh).")
+                            "not ${LEONTIEF_WIN64_QT}: configure it afresh (--fresh).")
     endif()
-    list(APPEND CMAKE_PREFIX_PATH "${LEONTIEF_WINDOWS_QT}")
-    list(APPEND CMAKE_FIND_ROOT_PATH "${LEONTIEF_WINDOWS_QT}")
+    list(APPEND CMAKE_PREFIX_PATH "${LEONTIEF_WIN64_QT}")
+    list(APPEND CMAKE_FIND_ROOT_PATH "${LEONTIEF_WIN64_QT}")
     # The Qt's own folder stays out of the program's files too (see the toolchain file).
-    add_compile_options("-ffile-prefix-map=${LEONTIEF_WINDOWS_QT}=qt")
+    add_compile_options("-ffile-prefix-map=${LEONTIEF_WIN64_QT}=qt")
 endif()
 
-set(windows_path ${LEONTIEF_WINDOWS_RUNTIME_DIRS})
+set(wine_path ${LEONTIEF_MINGW_RUNTIME_DIRS})
 if(LEONTIEF_GUI)
-    list(APPEND windows_path "${LEONTIEF_WINDOWS_QT}/bin")
+    list(APPEND wine_path "${LEONTIEF_WIN64_QT}/bin")
 endif()
-file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/windows-build.env" CONTENT [[
-# Written by CMake (cmake/windows-build.cmake) for the scripts that run this build under Wine.
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/win64-build.env" CONTENT [[
+# Written by CMake (cmake/win64-build.cmake) for the scripts that run this build under Wine.
 wine='@LEONTIEF_WINE@'
 wineserver='@LEONTIEF_WINESERVER@'
-windows_path='@windows_path@'
+wine_path='@wine_path@'
 ]] @ONLY)
 
 # The program's icon, packed from the pictures of resources/ (app/), for the program's resources
