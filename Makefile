@@ -68,8 +68,10 @@ bench:
 	build-release/bench/number_text_bench
 
 # Windows: the model and its tests cross-built with Debian's MinGW-w64 and run under Wine
-# (tools/wine-run), with the packages that takes; GoogleTest is built from Debian's sources.
-WINDOWS_MODEL_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine64 libgtest-dev
+# (tools/wine-run), with the packages that takes; GoogleTest is built from Debian's sources. The
+# build machine's own compiler takes part too: the toolchain file asks it the machine's
+# multiarch name, and it builds the picture programs (tools/pictures).
+WINDOWS_MODEL_PACKAGES := cmake make g++ g++-mingw-w64-x86-64-posix wine64 libgtest-dev
 
 test-windows-model:
 	$(MAKE) deps PACKAGES="$(WINDOWS_MODEL_PACKAGES)"

@@ -60,15 +60,3 @@ wine='@LEONTIEF_WINE@'
 wineserver='@LEONTIEF_WINESERVER@'
 wine_path='@wine_path@'
 ]] @ONLY)
-
-# The program's icon, packed from the pictures of resources/ (app/), for the program's resources
-# and the installer.
-set(LEONTIEF_ICON "${CMAKE_BINARY_DIR}/leontief.ico")
-
-# Stripping a program or a DLL stamps the time of the stripping into it, unless
-# SOURCE_DATE_EPOCH names one: the install names the linker's, none (see the toolchain file).
-# This rule comes before every other install rule of the build.
-install(CODE "set(ENV{SOURCE_DATE_EPOCH} 0)")
-
-# A Windows program is installed as one folder: the program at its top, its libraries beside it.
-set(CMAKE_INSTALL_BINDIR .)

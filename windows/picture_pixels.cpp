@@ -2,7 +2,12 @@
 
 #include <QImage>
 
+#include <bit>
+
 namespace windows {
+
+// The image reads each pixel as a 32-bit word in the machine's order.
+static_assert(std::endian::native == std::endian::little, "the pixels are stored little-endian");
 
 QPixmap PixmapOf(const PicturePixels &picture) {
     constexpr int kBytesPerPixel = 4;

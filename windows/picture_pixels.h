@@ -1,7 +1,7 @@
 // The program's pictures compiled in as ready pixels, so that showing them decodes nothing and
-// loads no image plugin: rows of 32-bit pixels 0xffRRGGBB one after another, made at build time
-// from the PNG files in resources/ (the source of truth, also installed as the desktop icons) by
-// resources/picture_to_pixels.cpp.
+// loads no image plugin: rows of 32-bit pixels 0xffRRGGBB one after another, each stored
+// little-endian, made at build time from the PNG files in resources/ (the source of truth, also
+// installed as the desktop icons) by tools/pictures/picture_to_pixels.cpp.
 #pragma once
 
 #include <QPixmap>

@@ -1,5 +1,5 @@
 # Installs the DLLs that Windows programs import, followed import by import, from the folders
-# that hold the build's own DLLs; run by the install step (cmake/windows-package.cmake) with
+# that hold the build's own DLLs; run by the install step (packaging/win64) with
 #   FILES    the programs and plugins whose imports are followed
 #   FOLDERS  the folders to take DLLs from (the MinGW runtime's, the Windows Qt's)
 #   OBJDUMP  MinGW's objdump, to read the imports with

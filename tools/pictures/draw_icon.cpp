@@ -1,7 +1,8 @@
 // Draws the application icon: a small balance table in the program's colours, one image per
-// size, 24-bit colour with no alpha channel. The images are committed beside this file; remake
+// size, 24-bit colour with no alpha channel. The images are committed in resources/; remake
 // them after a change with
-//   cmake --build <build dir> --target draw_icon && <build dir>/resources/draw_icon resources
+//   cmake --build <build dir> --target draw_icon
+//   <build dir>/tools/pictures/draw_icon resources
 #include "windows/palette.h"
 
 #include <QColor>

@@ -3,14 +3,16 @@
 //
 //   picture_to_pixels <output.cpp> <name>=<picture.png>...
 //
-// Each picture becomes one string literal of 32-bit pixels 0xffRRGGBB in the machine's byte
-// order, row after row. A string literal rather than a braced list of numbers: the compiler
+// Each picture becomes one string literal of 32-bit pixels 0xffRRGGBB, each stored little-endian
+// (the order of every machine the program is built for, whichever machine runs this), row after
+// row. A string literal rather than a braced list of numbers: the compiler
 // reads megabytes of it in about a second.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -52,8 +54,13 @@ bool AppendPicture(QByteArray &out, const QString &name, const QString &path) {
     }
     const QByteArray data = name.toLatin1() + "Data";
     out += "alignas(16) const unsigned char " + data + "[] =\n";
+    QByteArray pixels(qsizetype(picture.width()) * 4, Qt::Uninitialized);
     for (int row = 0; row < picture.height(); ++row) {
-        AppendLiteral(out, picture.constScanLine(row), qsizetype(picture.width()) * 4);
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
+        for (int x = 0; x < picture.width(); ++x) {
+            qToLittleEndian<quint32>(line[x], pixels.data() + qsizetype(x) * 4);
+        }
+        AppendLiteral(out, reinterpret_cast<const uchar *>(pixels.constData()), pixels.size());
         out += row + 1 < picture.height() ? "\n" : ";\n";
     }
     out += QStringLiteral("const PicturePixels %1{%2, %3, %4};\n\n")

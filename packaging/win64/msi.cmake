@@ -1,6 +1,6 @@
 # Makes the Windows Installer package of the program from its staged install tree, with wixl
 # and wixl-heat (Debian's packages wixl and msitools): the tree's files become the package's
-# files, resources/leontief.wxs.in adds the program with its Start-menu shortcut, the entry in the list of
+# files, leontief.wxs.in adds the program with its Start-menu shortcut, the entry in the list of
 # installed programs and the upgrade rules.
 #
 # As the script of CPack's External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT, with
@@ -11,7 +11,7 @@
 #
 # Alone:
 #   cmake -DSTAGE=<folder> -DOUTPUT=<file.msi> -DVERSION=<x.y> -DVENDOR=<publisher>
-#         -DICON=<file.ico> -P cmake/windows-msi.cmake
+#         -DICON=<file.ico> -P packaging/win64/msi.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(DEFINED CPACK_TEMPORARY_DIRECTORY)
@@ -26,14 +26,14 @@ if(DEFINED CPACK_TEMPORARY_DIRECTORY)
 endif()
 foreach(name STAGE OUTPUT VERSION VENDOR ICON)
     if(NOT DEFINED ${name} OR "${${name}}" STREQUAL "")
-        message(FATAL_ERROR "windows-msi: ${name} is not given")
+        message(FATAL_ERROR "msi.cmake: ${name} is not given")
     endif()
 endforeach()
 if(NOT IS_DIRECTORY "${STAGE}")
-    message(FATAL_ERROR "windows-msi: no staged tree at ${STAGE}")
+    message(FATAL_ERROR "msi.cmake: no staged tree at ${STAGE}")
 endif()
 if(NOT EXISTS "${ICON}")
-    message(FATAL_ERROR "windows-msi: no icon at ${ICON}")
+    message(FATAL_ERROR "msi.cmake: no icon at ${ICON}")
 endif()
 find_program(WIXL wixl REQUIRED)
 find_program(WIXL_HEAT wixl-heat REQUIRED)
@@ -51,7 +51,7 @@ file(MAKE_DIRECTORY "${work}")
 # wixl finds the files it packs by paths relative to the folder it runs in.
 file(COPY_FILE "${ICON}" "${work}/leontief.ico")
 set(ICON leontief.ico)
-configure_file("${CMAKE_CURRENT_LIST_DIR}/../resources/leontief.wxs.in" "${work}/leontief.wxs" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/leontief.wxs.in" "${work}/leontief.wxs" @ONLY)
 file(RELATIVE_PATH stage_from_work "${work}" "${STAGE}")
 if(stage_from_work STREQUAL "")
     set(stage_from_work .)
@@ -61,7 +61,7 @@ endif()
 # the top first, as wixl-heat starts a new folder whenever the folder changes from one file to
 # the next.
 if(NOT EXISTS "${STAGE}/leontief.exe")
-    message(FATAL_ERROR "windows-msi: no leontief.exe in ${STAGE}")
+    message(FATAL_ERROR "msi.cmake: no leontief.exe in ${STAGE}")
 endif()
 file(GLOB top_files LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
 file(GLOB_RECURSE all_files LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
@@ -74,7 +74,7 @@ foreach(file IN LISTS top_files all_files)
     string(APPEND file_list "./${file}\n")
 endforeach()
 if(file_list STREQUAL "")
-    message(FATAL_ERROR "windows-msi: the staged tree ${STAGE} is empty")
+    message(FATAL_ERROR "msi.cmake: the staged tree ${STAGE} is empty")
 endif()
 file(WRITE "${work}/files.txt" "${file_list}")
 execute_process(
@@ -150,7 +150,7 @@ execute_process(
 string(REPLACE "\r" "" properties "${properties}")
 string(FIND "${properties}" "\nManufacturer\t${VENDOR}\n" found)
 if(found EQUAL -1)
-    message(FATAL_ERROR "windows-msi: the package's texts came out wrong:\n${properties}")
+    message(FATAL_ERROR "msi.cmake: the package's texts came out wrong:\n${properties}")
 endif()
 
 file(RENAME "${work}/${output_name}" "${OUTPUT}")
@@ -158,5 +158,5 @@ file(REMOVE_RECURSE "${work}")
 if(DEFINED CPACK_TEMPORARY_DIRECTORY)
     set(CPACK_EXTERNAL_BUILT_PACKAGES "${OUTPUT}")
 else()
-    message(STATUS "windows-msi: ${OUTPUT}")
+    message(STATUS "msi.cmake: ${OUTPUT}")
 endif()
