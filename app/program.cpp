@@ -3,6 +3,7 @@
 #include "app/decimal_separator.h"
 #include "app/error_reports.h"
 #include "app/window_flow.h"
+#include "identity/identity.h"
 #include "windows/Unit5.h"
 #include "windows/app_icon.h"
 #include "windows/line_edit_accessible.h"
@@ -24,7 +25,7 @@ int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
     // Every window takes the application's icon; none sets its own.
     application.setWindowIcon(windows::AppIcon());
     // Lets the desktop match the windows to the installed menu entry and its icon.
-    application.setDesktopFileName(QStringLiteral("org.example.leontief"));
+    application.setDesktopFileName(QString::fromLatin1(identity::kApplicationId));
     // Only the names dialog ends the program: the help window may be the last one closed.
     application.setQuitOnLastWindowClosed(false);
     // Before any line edit is built: one built while a reader listens gets its interface at

@@ -3,6 +3,8 @@
 // closed by OK.
 #pragma once
 
+#include "identity/identity.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -12,7 +14,7 @@ class QPushButton;
 namespace windows {
 
 // The one place of the credit: the splash picture carries the same two lines. The program has
-// no web page; the second line says what it is instead, its version (the build's) and licence.
+// no web page; the second line says what it is instead, its version (the release's) and licence.
 inline constexpr char kAuthorCredit[] = "команда проекта «Модель Леонтьева»";
 inline constexpr char kVersionAndLicence[] =
     "Версия " LEONTIEF_VERSION ", лицензия GNU GPL версии 3 или новее";

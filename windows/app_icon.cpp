@@ -6,9 +6,8 @@ namespace windows {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (const PicturePixels *image : {&kIcon16Pixels, &kIcon32Pixels, &kIcon48Pixels,
-                                       &kIcon64Pixels, &kIcon96Pixels, &kIcon128Pixels}) {
-        icon.addPixmap(PixmapOf(*image));
+    for (const PicturePixels &image : kIconPixels) {
+        icon.addPixmap(PixmapOf(image));
     }
     return icon;
 }

@@ -1,6 +1,6 @@
-// The application icon: one icon with the 16, 32, 48, 64, 96 and 128 px images drawn for the
-// program (the larger ones for screens of two device pixels per pixel), shown in the title bar
-// of every working window, on the task bar and in the About box.
+// The application icon: one icon with an image drawn for the program in each of its sizes
+// (identity::kIconSizes; the larger ones for screens of two device pixels per pixel), shown in
+// the title bar of every working window, on the task bar and in the About box.
 #pragma once
 
 #include <QIcon>

@@ -1,6 +1,7 @@
 # Writes a text as Windows' Notepad reads it best, UTF-8 with a byte order mark and lines ending
-# in CR LF; @VERSION@ and @QT_SOURCE_VERSION@ in it take the values given:
-#     cmake -DINPUT=<text> -DOUTPUT=<file> [-DVERSION=...] [-DQT_SOURCE_VERSION=...]
+# in CR LF; @PRODUCT_NAME@, @VERSION@ and @QT_SOURCE_VERSION@ in it take the values given:
+#     cmake -DINPUT=<text> -DOUTPUT=<file> [-DPRODUCT_NAME=...] [-DVERSION=...]
+#           [-DQT_SOURCE_VERSION=...]
 #           -P text.cmake
 file(READ "${INPUT}" text)
 string(CONFIGURE "${text}" text @ONLY)

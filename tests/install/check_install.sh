@@ -3,11 +3,15 @@
 # program, its menu entry naming that program and an icon installed in each size, and the
 # AppStream description, both accepted by their validators; then what a distribution needs:
 # the copyright statement in Debian's machine-readable form, and the manual page and the
-# changelog of this version, compressed as Debian compresses them.
+# changelog of this version, compressed as Debian compresses them:
+#     check_install.sh <build folder> <version> <application id> <product name> <icon sizes>...
 set -euo pipefail
 build=$1
 version=$2
-id=org.example.leontief
+id=$3
+name=$4
+shift 4
+icon_sizes=("$@")
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -29,14 +33,14 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256
 desktop=$prefix/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "share/applications/$id.desktop is missing"
 desktop-file-validate "$desktop"
-[ "$(entry Name)" = "Модель Леонтьева" ] || fail "Name is '$(entry Name)'"
+[ "$(entry Name)" = "$name" ] || fail "Name is '$(entry Name)'"
 [ "$(entry Comment)" = "Учебная программа: модель Леонтьева многоотраслевой экономики" ] ||
     fail "Comment is '$(entry Comment)'"
 [ "$(entry Categories)" = "Education;Science;" ] || fail "Categories is '$(entry Categories)'"
 [ -x "$prefix/bin/$(entry Exec)" ] || fail "Exec '$(entry Exec)' is not the installed program"
 
 icon=$(entry Icon)
-for size in 16 32 48 64 96 128; do
+for size in "${icon_sizes[@]}"; do
     file=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
     [ -f "$file" ] || fail "no $icon.png in the ${size}x${size} icons"
     [ "$(png_size "$file")" = "${size}x${size}" ] ||

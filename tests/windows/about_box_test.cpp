@@ -1,3 +1,4 @@
+#include "identity/identity.h"
 #include "windows/about_box.h"
 #include "windows/app_icon.h"
 
@@ -24,7 +25,7 @@ class AboutBoxTest : public QObject {
 
 void AboutBoxTest::iconHasEverySizeIn24BitColour_data() {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 96, 128}) {
+    for (const int size : identity::kIconSizes) {
         QTest::addRow("%d px", size) << size;
     }
 }

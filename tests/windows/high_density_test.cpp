@@ -40,7 +40,7 @@ void HighDensityTest::picturesHaveTwiceThePixels() {
     const QPixmap picture = splash.Image1->pixmap();
     QCOMPARE(picture.devicePixelRatio(), 2.0);
     QCOMPARE(picture.size(), QSize(1198, 712));
-    const QImage drawn(QStringLiteral(LEONTIEF_RESOURCES "/splash@2x.png"));
+    const QImage drawn(QStringLiteral(LEONTIEF_SPLASH_PICTURES "/splash@2x.png"));
     QCOMPARE(picture.toImage().convertToFormat(drawn.format()), drawn);
 
     windows::TForm2 names;

@@ -53,7 +53,7 @@ class SplashWindowTest : public QObject {
     // The picture on screen is the generator's, pixel for pixel: in the label and in a
     // screenshot of the window, which shows its top-left part.
     void pictureAsDrawn() {
-        const QImage drawn(QStringLiteral(LEONTIEF_RESOURCES "/splash.png"));
+        const QImage drawn(QStringLiteral(LEONTIEF_SPLASH_PICTURES "/splash.png"));
         QVERIFY(!drawn.isNull());
         windows::TForm5 splash;
         QCOMPARE(splash.Image1->pixmap().toImage().convertToFormat(drawn.format()), drawn);

@@ -3,6 +3,7 @@
 // them after a change with
 //   cmake --build <build dir> --target draw_icon
 //   <build dir>/tools/pictures/draw_icon resources
+#include "identity/identity.h"
 #include "windows/palette.h"
 
 #include <QColor>
@@ -22,7 +23,6 @@ using windows::kWindowBackground;
 const QColor kCell{255, 255, 255};
 const QColor kInk{40, 62, 120};
 
-constexpr int kSizes[] = {16, 32, 48, 64, 96, 128};
 constexpr int kGridCells = 4; // a heading row and column around three rows of three
 
 // One row or column of headings, then a table whose diagonal (the sectors' own consumption) is
@@ -68,7 +68,7 @@ QImage DrawIcon(int size) {
 
 int main(int argc, char *argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    for (const int size : kSizes) {
+    for (const int size : identity::kIconSizes) {
         const QString path = QStringLiteral("%1/icon-%2.png").arg(folder).arg(size);
         if (!DrawIcon(size).save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

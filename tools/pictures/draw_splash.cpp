@@ -3,9 +3,9 @@
 // in large lettering, the credit and contact lines of the About box, and a notice that the
 // program comes without warranty. 599 × 356 pixels, 24-bit colour with no alpha channel, and
 // the same drawn at twice the size for screens of two device pixels per pixel (splash@2x.png).
-// The pictures are committed in resources/; remake them after a change with
-//   cmake --build <build dir> --target draw_splash
-//   <build dir>/tools/pictures/draw_splash resources
+// The build draws them, so that they show the release's version, into a folder of its own
+// (windows/CMakeLists.txt):
+//   draw_splash <folder>
 #include "windows/about_box.h"
 #include "windows/palette.h"
 

@@ -1,17 +1,19 @@
 // Turns the program's PNG pictures into a C++ source of ready pixels (see
 // windows/picture_pixels.h), run by the build; it needs no display:
 //
-//   picture_to_pixels <output.cpp> <name>=<picture.png>...
+//   picture_to_pixels <output.cpp> <name>=<picture.png>... <name>[]=<picture.png>,...
 //
 // Each picture becomes one string literal of 32-bit pixels 0xffRRGGBB, each stored little-endian
 // (the order of every machine the program is built for, whichever machine runs this), row after
-// row. A string literal rather than a braced list of numbers: the compiler
-// reads megabytes of it in about a second.
+// row. A string literal rather than a braced list of numbers: the compiler reads megabytes of it
+// in about a second.
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
 
 #include <cstdio>
@@ -44,15 +46,16 @@ void AppendLiteral(QByteArray &out, const uchar *bytes, qsizetype count) {
     out += "\"";
 }
 
-bool AppendPicture(QByteArray &out, const QString &name, const QString &path) {
+// Appends the picture's pixels, as the array `data`, and returns its PicturePixels initializer;
+// nothing when the picture cannot be read.
+QByteArray AppendPicture(QByteArray &out, const QByteArray &data, const QString &path) {
     QImageReader reader(path, "png");
     const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
     if (picture.isNull()) {
         std::fprintf(stderr, "picture_to_pixels: cannot read %s: %s\n", qPrintable(path),
                      qPrintable(reader.errorString()));
-        return false;
+        return {};
     }
-    const QByteArray data = name.toLatin1() + "Data";
     out += "alignas(16) const unsigned char " + data + "[] =\n";
     QByteArray pixels(qsizetype(picture.width()) * 4, Qt::Uninitialized);
     for (int row = 0; row < picture.height(); ++row) {
@@ -63,11 +66,40 @@ bool AppendPicture(QByteArray &out, const QString &name, const QString &path) {
         AppendLiteral(out, reinterpret_cast<const uchar *>(pixels.constData()), pixels.size());
         out += row + 1 < picture.height() ? "\n" : ";\n";
     }
-    out += QStringLiteral("const PicturePixels %1{%2, %3, %4};\n\n")
-               .arg(name, QString::fromLatin1(data))
-               .arg(picture.width())
-               .arg(picture.height())
-               .toLatin1();
+    return QStringLiteral("{%1, %2, %3}")
+        .arg(QString::fromLatin1(data))
+        .arg(picture.width())
+        .arg(picture.height())
+        .toLatin1();
+}
+
+// Appends one argument's pictures: name=picture.png, one PicturePixels, or
+// name[]=picture.png,picture.png..., an array of them in that order.
+bool AppendArgument(QByteArray &out, const QString &argument) {
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    if (equals <= 0) {
+        std::fprintf(stderr, "picture_to_pixels: expected <name>=<picture.png>: %s\n",
+                     qPrintable(argument));
+        return false;
+    }
+    QByteArray name = argument.left(equals).toLatin1();
+    const bool array = name.endsWith("[]");
+    if (array) {
+        name.chop(2);
+    }
+    const QStringList paths = array ? argument.mid(equals + 1).split(QLatin1Char(','))
+                                    : QStringList{argument.mid(equals + 1)};
+    QByteArrayList initializers;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QByteArray data = name + (array ? QByteArray::number(i) : QByteArray()) + "Data";
+        const QByteArray initializer = AppendPicture(out, data, paths[i]);
+        if (initializer.isEmpty()) {
+            return false;
+        }
+        initializers << initializer;
+    }
+    out += array ? "const PicturePixels " + name + "[] = {" + initializers.join(", ") + "};\n\n"
+                 : "const PicturePixels " + name + initializers.front() + ";\n\n";
     return true;
 }
 
@@ -75,20 +107,15 @@ bool AppendPicture(QByteArray &out, const QString &name, const QString &path) {
 
 int main(int argc, char *argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: picture_to_pixels <output.cpp> <name>=<picture.png>...\n");
+        std::fprintf(stderr, "usage: picture_to_pixels <output.cpp> <name>=<picture.png>... "
+                             "<name>[]=<picture.png>,<picture.png>...\n");
         return 2;
     }
     QByteArray out = "// Made by picture_to_pixels at build time; not to be edited.\n"
                      "#include \"windows/picture_pixels.h\"\n\n"
                      "namespace windows {\n\n";
     for (int i = 2; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (equals <= 0) {
-            std::fprintf(stderr, "picture_to_pixels: expected <name>=<picture.png>: %s\n", argv[i]);
-            return 2;
-        }
-        if (!AppendPicture(out, argument.left(equals), argument.mid(equals + 1))) {
+        if (!AppendArgument(out, QString::fromLocal8Bit(argv[i]))) {
             return 1;
         }
     }
