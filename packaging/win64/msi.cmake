@@ -1,7 +1,7 @@
 # Makes the Windows Installer package of the program from its staged install tree, with wixl
-# and wixl-heat (Debian's packages wixl and msitools): the tree's files become the package's
-# files, leontief.wxs.in adds the program with its Start-menu shortcut, the entry in the list of
-# installed programs and the upgrade rules.
+# (Debian's packages wixl and msitools): the tree's files become the package's files, listed
+# below as a WiX fragment, and leontief.wxs.in adds the program with its Start-menu shortcut,
+# the entry in the list of installed programs and the upgrade rules.
 #
 # As the script of CPack's External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT, with
 # CPACK_EXTERNAL_ENABLE_STAGING ON) it packs the tree CPack staged and hands CPack
@@ -37,7 +37,6 @@ if(NOT EXISTS "${ICON}")
     message(FATAL_ERROR "msi.cmake: no icon at ${ICON}")
 endif()
 find_program(WIXL wixl REQUIRED)
-find_program(WIXL_HEAT wixl-heat REQUIRED)
 find_program(MSIBUILD msibuild REQUIRED)
 find_program(MSIINFO msiinfo REQUIRED)
 
@@ -58,80 +57,114 @@ if(stage_from_work STREQUAL "")
     set(stage_from_work .)
 endif()
 
-# The files of the tree but the program, which the template holds with its shortcut; those at
-# the top first, as wixl-heat starts a new folder whenever the folder changes from one file to
-# the next.
-if(NOT EXISTS "${STAGE}/leontief.exe")
+# The files of the tree but the program, which the template holds with its shortcut, as a WiX
+# fragment: the component group ProgramFiles under INSTALLDIR, a component for each file, each
+# folder inside its parent. Every id is drawn from a path in the tree, so the same tree always
+# gives the same ids: a component's is SHA-1 of its file's path, and wixl draws the component's
+# code from it, so a file that stays where it was keeps its code from one build to the next, as
+# Windows Installer requires; a file's id is SHA-1 of its source, a folder's MD5 of its path
+# under INSTALLDIR: the ids the program's packages have always had.
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
+if(NOT "leontief.exe" IN_LIST files)
     message(FATAL_ERROR "msi.cmake: no leontief.exe in ${STAGE}")
 endif()
-file(GLOB top_files LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
-file(GLOB_RECURSE all_files LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
-list(SORT top_files)
-list(SORT all_files)
-list(REMOVE_ITEM all_files ${top_files})
-list(REMOVE_ITEM top_files leontief.exe)
-set(file_list "")
-foreach(file IN LISTS top_files all_files)
-    string(APPEND file_list "./${file}\n")
-endforeach()
-if(file_list STREQUAL "")
-    message(FATAL_ERROR "msi.cmake: the staged tree ${STAGE} is empty")
+list(REMOVE_ITEM files leontief.exe)
+list(SORT files)
+if(NOT files)
+    message(FATAL_ERROR "msi.cmake: the staged tree ${STAGE} holds no file but the program")
 endif()
-file(WRITE "${work}/files.txt" "${file_list}")
-execute_process(
-    COMMAND "${WIXL_HEAT}" -p ./ --var var.StageDir --directory-ref INSTALLDIR
-            --component-group ProgramFiles --win64
-    WORKING_DIRECTORY "${STAGE}"
-    INPUT_FILE "${work}/files.txt"
-    OUTPUT_VARIABLE heat
-    COMMAND_ERROR_IS_FATAL ANY)
-
-# wixl-heat names the folders at random, and wixl derives each component's code from its
-# folder's name and its file's: a folder is named here by its path, so that a file keeps its
-# component code from one build to the next, as Windows Installer requires of a file that stays
-# where it was.
-string(REPLACE ";" "\\;" heat "${heat}")
-string(REPLACE "\n" ";" heat_lines "${heat}")
-set(heat "")
-set(folders "")
-set(folder_ids "")
-foreach(line IN LISTS heat_lines)
-    if(line MATCHES "^( *<Directory Id=\")dir[0-9A-F]+(\" Name=\")([^\"]*)(\">.*)$")
-        list(LENGTH folders depth)
-        if(depth GREATER 0)
-            list(GET folders -1 path)
-        else()
-            set(path "")
-        endif()
-        if(NOT CMAKE_MATCH_3 STREQUAL ".")
-            string(APPEND path "/${CMAKE_MATCH_3}")
-        endif()
-        string(MD5 id "INSTALLDIR${path}")
-        string(TOUPPER "${id}" id)
-        string(PREPEND id dir)
-        # wixl-heat may give one folder two entries (named "."): each needs a name of its own.
-        set(unique "${id}")
-        set(n 1)
-        while(unique IN_LIST folder_ids)
-            math(EXPR n "${n} + 1")
-            set(unique "${id}_${n}")
-        endwhile()
-        list(APPEND folder_ids "${unique}")
-        list(APPEND folders "${path}")
-        set(line "${CMAKE_MATCH_1}${unique}${CMAKE_MATCH_2}${CMAKE_MATCH_3}${CMAKE_MATCH_4}")
-    elseif(line MATCHES "^ *</Directory>")
-        list(POP_BACK folders)
-    endif()
-    string(APPEND heat "${line}\n")
+set(folders)
+foreach(file IN LISTS files)
+    get_filename_component(folder "${file}" DIRECTORY)
+    while(folder AND NOT folder IN_LIST folders)
+        list(APPEND folders "${folder}")
+        get_filename_component(folder "${folder}" DIRECTORY)
+    endwhile()
 endforeach()
-file(WRITE "${work}/files.wxs" "${heat}")
+list(SORT folders)
+
+function(xml_text text result)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "\"" "&quot;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+# An id: the prefix and the first 32 hexadecimal digits of the text's hash, in capitals.
+function(path_id prefix algorithm text result)
+    string(${algorithm} hash "${text}")
+    string(SUBSTRING "${hash}" 0 32 hash)
+    string(TOUPPER "${hash}" hash)
+    set(${result} "${prefix}${hash}" PARENT_SCOPE)
+endfunction()
+
+# The elements of a folder ("" for INSTALLDIR itself), indented by `indent`: its files' components,
+# then its folders, each with its own. INSTALLDIR's own files stand in a folder named ".", which
+# is INSTALLDIR itself: wixl draws a component's code from its folder's path too, and the
+# program's packages have always held them so.
+set(fragment "")
+set(component_ids)
+function(write_folder folder indent)
+    set(files_indent "${indent}")
+    if(folder STREQUAL "")
+        path_id(dir MD5 "INSTALLDIR" id)
+        string(APPEND fragment "${indent}<Directory Id=\"${id}\" Name=\".\">\n")
+        set(files_indent "${indent}  ")
+    endif()
+    foreach(file IN LISTS files)
+        get_filename_component(parent "${file}" DIRECTORY)
+        if(parent STREQUAL folder)
+            path_id(cmp SHA1 "${file}" component)
+            path_id(fil SHA1 "$(var.StageDir)/${file}" file_id)
+            xml_text("$(var.StageDir)/${file}" source)
+            string(APPEND fragment
+                "${files_indent}<Component Id=\"${component}\" Guid=\"*\" Win64=\"yes\">\n"
+                "${files_indent}  <File Id=\"${file_id}\" KeyPath=\"yes\" Source=\"${source}\"/>\n"
+                "${files_indent}</Component>\n")
+            list(APPEND component_ids "${component}")
+        endif()
+    endforeach()
+    if(folder STREQUAL "")
+        string(APPEND fragment "${indent}</Directory>\n")
+    endif()
+    foreach(child IN LISTS folders)
+        get_filename_component(parent "${child}" DIRECTORY)
+        if(parent STREQUAL folder)
+            get_filename_component(name "${child}" NAME)
+            path_id(dir MD5 "INSTALLDIR/${child}" id)
+            xml_text("${name}" name)
+            string(APPEND fragment "${indent}<Directory Id=\"${id}\" Name=\"${name}\">\n")
+            write_folder("${child}" "${indent}  ")
+            string(APPEND fragment "${indent}</Directory>\n")
+        endif()
+    endforeach()
+    set(fragment "${fragment}" PARENT_SCOPE)
+    set(component_ids "${component_ids}" PARENT_SCOPE)
+endfunction()
+write_folder("" "      ")
+set(references "")
+foreach(component IN LISTS component_ids)
+    string(APPEND references "      <ComponentRef Id=\"${component}\"/>\n")
+endforeach()
+file(WRITE "${work}/files.wxs" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
+<Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
+  <Fragment>
+    <DirectoryRef Id=\"INSTALLDIR\">
+${fragment}    </DirectoryRef>
+  </Fragment>
+  <Fragment>
+    <ComponentGroup Id=\"ProgramFiles\">
+${references}    </ComponentGroup>
+  </Fragment>
+</Wix>
+")
 
 # wixl stores the strings in the code page of the language WINDOWS_LANGUAGE names, but marks
 # the database with none, so that Windows would read them in the code page of its own language:
 # the import below marks it as 1251.
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env WINDOWS_LANGUAGE=ru
-            "${WIXL}" --arch x64 -D "StageDir=${stage_from_work}" -D Win64=yes
+            "${WIXL}" --arch x64 -D "StageDir=${stage_from_work}"
             -o "${output_name}" leontief.wxs files.wxs
     WORKING_DIRECTORY "${work}"
     COMMAND_ERROR_IS_FATAL ANY)
