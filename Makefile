@@ -24,7 +24,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: all deps build test run bench package format format-check clean test-windows-model \
-	windows test-windows
+	win64-build windows test-windows
 
 all: build
 
@@ -81,27 +81,27 @@ test-windows-model:
 
 # The whole program for Windows: tools/win64-qt builds the Windows Qt from Debian's qt6-base
 # source once into a cache outside the clone (the README says how long that takes), the
-# win64 preset builds the program and its tests against it, and CPack packs the zip a Windows
-# user unpacks and runs and the installer (wixl) beside it. The host's moc, rcc and uic
-# (qt6-base-dev) serve the cross build. Names in the zip are stored as UTF-8 and marked so,
-# which the archive library does only under a UTF-8 locale.
+# win64 preset builds the program and its tests against it (win64-build), and CPack packs the
+# zip a Windows user unpacks and runs and the installer (wixl) beside it (win64_packages). The
+# host's moc, rcc and uic (qt6-base-dev) serve the cross build.
 WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev xz-utils wixl msitools \
 	fonts-wine fonts-liberation xvfb xauth x11-utils
 
-windows:
+win64-build:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
 	tools/win64-qt >/dev/null
 	cmake --preset win64 --fresh
 	cmake --build --preset win64 -j $(JOBS)
-	cd build-win64 && LC_ALL=C.UTF-8 cpack
+
+windows: win64-build
+	cmake --build --preset win64 --target win64_packages
 
 # The suite under Wine, on the windows platform of a virtual X server (the cycles on a real X
-# server and the Debian package are left out), then the start-up of the unpacked zip, and the
-# installer's install, start-up and removal.
-test-windows: windows
+# server and the Debian package are left out); its package tier packs the zip and the installer
+# as make windows does, then starts the unpacked zip, and installs, starts and removes the
+# installer's program.
+test-windows: win64-build
 	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset win64 -j $(JOBS)
-	xvfb-run -a -s "-screen 0 1280x1024x24" tests/smoke/win64_zip.sh build-win64
-	xvfb-run -a -s "-screen 0 1280x1024x24" tests/smoke/win64_msi.sh build-win64
 
 # Start-up time and peak memory of the program against a minimal Qt window, on a virtual X
 # server, in the optimised build.
@@ -112,15 +112,15 @@ bench-startup:
 
 # Every C++ file of the project, formatted by the root .clang-format; format-check changes
 # nothing and fails on the first difference, and fails too on anything shellcheck finds in the
-# shell scripts of tools/.
-TOOL_SCRIPTS = $(shell git ls-files tools | xargs grep -l '^\#!/bin/sh')
+# project's shell scripts, every file that starts with a sh or bash #! line.
+SHELL_SCRIPTS = $(shell git ls-files | xargs awk 'FNR == 1 && /^\#!.*[/ ](ba)?sh$$/ { print FILENAME }')
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
-	shellcheck $(TOOL_SCRIPTS)
+	shellcheck $(SHELL_SCRIPTS)
 
 clean:
 	rm -rf build build-release build-sanitize build-fuzz build-win64-model build-win64

@@ -15,12 +15,19 @@ fail() {
 
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
 debs=("$out"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "cpack made no single .deb: ${debs[*]}"
+fi
 deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
 # The package names alone, version bounds left out, each between ", " and ",".
-names=", $(sed 's/ ([^)]*)//g' <<<"$depends"),"
+names=","
+IFS=, read -ra entries <<<"$depends"
+for entry in "${entries[@]}"; do
+    entry=${entry# }
+    names+=" ${entry%% (*},"
+done
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
     fonts-liberation; do
     [[ $names == *", $package,"* ]] || fail "Depends lacks $package: $depends"
