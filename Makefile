@@ -84,7 +84,8 @@ test-windows-model:
 # win64 preset builds the program and its tests against it (win64-build), and CPack packs the
 # zip a Windows user unpacks and runs and the installer (wixl) beside it (win64_packages). The
 # host's moc, rcc and uic (qt6-base-dev) serve the cross build.
-WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev xz-utils wixl msitools \
+WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev xz-utils \
+	wixl msitools \
 	fonts-wine fonts-liberation xvfb xauth x11-utils
 
 win64-build:
@@ -113,7 +114,8 @@ bench-startup:
 # Every C++ file of the project, formatted by the root .clang-format; format-check changes
 # nothing and fails on the first difference, and fails too on anything shellcheck finds in the
 # project's shell scripts, every file that starts with a sh or bash #! line.
-SHELL_SCRIPTS = $(shell git ls-files | xargs awk 'FNR == 1 && /^\#!.*[/ ](ba)?sh$$/ { print FILENAME }')
+SHELL_SCRIPTS = $(shell git ls-files | \
+	xargs awk 'FNR == 1 && /^\#!.*[/ ](ba)?sh$$/ { print FILENAME }')
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

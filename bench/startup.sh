@@ -57,7 +57,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The value of one field of the probe's report lines, one line each.
 field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p"; }
 median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    sort -g | awk '{ v[NR] = $1 }
+        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 range() { sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%s-%s", lo, hi }'; }
 

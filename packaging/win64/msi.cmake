@@ -6,8 +6,8 @@
 # As the script of CPack's External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT, with
 # CPACK_EXTERNAL_ENABLE_STAGING ON) it packs the tree CPack staged and hands CPack
 # <CPACK_PACKAGE_FILE_NAME>.msi; it reads CPACK_PACKAGE_VERSION, CPACK_PACKAGE_VENDOR,
-# CPACK_LEONTIEF_PRODUCT_NAME and CPACK_LEONTIEF_ICON (the program's .ico file). The tree must be installed without components,
-# the program at its top, as the zip holds it.
+# CPACK_LEONTIEF_PRODUCT_NAME and CPACK_LEONTIEF_ICON (the program's .ico file). The tree must
+# be installed without components, the program at its top, as the zip holds it.
 #
 # Alone:
 #   cmake -DSTAGE=<folder> -DOUTPUT=<file.msi> -DVERSION=<x.y> -DVENDOR=<publisher>

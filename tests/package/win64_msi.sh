@@ -59,7 +59,8 @@ winepath_w() { "$wine" winepath -w "$1" 2>/dev/null; }
 product_name=$(property ProductName)
 product_code=$(property ProductCode)
 echo "Package: $msi"
-echo "  $product_name $(property ProductVersion), $(property Manufacturer), product code $product_code"
+echo "  $product_name $(property ProductVersion), $(property Manufacturer)," \
+    "product code $product_code"
 say "  summary: $(LC_ALL=C.UTF-8 msiinfo suminfo "$msi" | grep '^Source:')" \
     "(word count; 8 = no elevation needed)"
 
@@ -68,7 +69,11 @@ snapshot before
 
 status=0
 "$wine" msiexec /i "$(winepath_w "$msi")" /qn </dev/null >/dev/null 2>&1 || status=$?
-if [ "$status" -eq 0 ]; then pass "msiexec /i … /qn exited 0"; else fail "msiexec /i … /qn exited $status"; fi
+if [ "$status" -eq 0 ]; then
+    pass "msiexec /i … /qn exited 0"
+else
+    fail "msiexec /i … /qn exited $status"
+fi
 snapshot installed
 
 # The program's folder: INSTALLDIR, under the user's own programs folder.
@@ -107,7 +112,8 @@ fi
 link="$(user_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/$shortcut_name.lnk"
 program_w="$(user_folder_w LOCALAPPDATA)\\Programs\\$dir_name\\leontief.exe"
 if [ -f "$link" ] && strings -a "$link" | grep -qxF "$program_w"; then
-    pass "the Start menu has $(user_folder_w APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\$shortcut_name.lnk, pointing at $program_w"
+    menu_w="$(user_folder_w APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
+    pass "the Start menu has $menu_w\\$shortcut_name.lnk, pointing at $program_w"
 else
     fail "no shortcut at $link pointing at the installed program"
 fi
@@ -165,7 +171,11 @@ fi
 
 status=0
 "$wine" msiexec /x "$(winepath_w "$msi")" /qn </dev/null >/dev/null 2>&1 || status=$?
-if [ "$status" -eq 0 ]; then pass "msiexec /x … /qn exited 0"; else fail "msiexec /x … /qn exited $status"; fi
+if [ "$status" -eq 0 ]; then
+    pass "msiexec /x … /qn exited 0"
+else
+    fail "msiexec /x … /qn exited $status"
+fi
 snapshot removed
 
 # What the uninstallation left: Windows Installer's own empty folders and keys may stay, as they
@@ -186,7 +196,8 @@ while IFS= read -r path; do
         case $path in *"/$dir_name" | *"/$dir_name/"*) of_it=$((of_it + 1)) ;; esac
     fi
 done <"$work/left"
-of_it=$((of_it + $(say "$left_keys" | grep -c -i -E '[0-9A-F]{32}|\{[0-9A-F-]{36}\}|leontief' || true)))
+named=$(say "$left_keys" | grep -c -i -E '[0-9A-F]{32}|\{[0-9A-F-]{36}\}|leontief' || true)
+of_it=$((of_it + named))
 if [ "$of_it" -eq 0 ]; then
     pass "the uninstallation left no file, folder or registry key of the program"
 else
