@@ -1,5 +1,5 @@
 # What a Windows cross build needs to know of the machine, worked out once here and written into
-# the build folder as win64-build.env, a shell file that tools/wine-run and the Windows smoke
+# the build folder as win64-build.env, a shell file that tools/wine-run and the Windows package
 # tests read:
 #   wine, wineserver       Wine's 64-bit loader and its server
 #   wine_path              the folders Wine searches for the DLLs a program loads (WINEPATH):
