@@ -6,9 +6,10 @@
 # packaging need: appstream and desktop-file-utils validate the installed desktop files,
 # man-db the manual page, python3-debian the copyright statement; dpkg-dev finds the package's
 # library dependencies and reads its changelog, and lintian judges the package; the start-up
-# benchmark counts instructions with valgrind.
+# benchmark counts instructions with valgrind. libxml2 reads the clipboard's HTML and Gnumeric
+# tables.
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
-	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf \
+	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf libxml2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev valgrind \
 	clang-format shellcheck fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
 	dpkg-dev man-db python3-debian lintian
