@@ -78,17 +78,20 @@ test-windows-model:
 	ctest --preset windows-model -j $(JOBS)
 
 # The whole program for Windows: tools/windows-qt builds the Windows Qt from Debian's qt6-base
-# source once into a cache outside the clone (the README says how long that takes), the
-# windows preset builds the program and its tests against it, and CPack packs the zip a Windows
+# source once into a cache outside the clone (the README says how long that takes), and
+# tools/windows-libxml2 a small static libxml2 from Debian's libxml2 source beside it; the
+# windows preset builds the program and its tests against them, and CPack packs the zip a Windows
 # user unpacks and runs and the installer (wixl) beside it. The host's moc, rcc and uic
 # (qt6-base-dev) serve the cross build. Names in the zip are stored as UTF-8 and marked so,
 # which the archive library does only under a UTF-8 locale.
-WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev xz-utils wixl msitools \
+WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev libxml2-dev ninja-build dpkg-dev xz-utils \
+	wixl msitools \
 	fonts-wine fonts-liberation xvfb xauth x11-utils
 
 windows:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
 	tools/windows-qt >/dev/null
+	tools/windows-libxml2 >/dev/null
 	cmake --preset windows --fresh
 	cmake --build --preset windows -j $(JOBS)
 	cd build-windows && LC_ALL=C.UTF-8 cpack
