@@ -343,16 +343,45 @@ std::string_view WithoutWindowsHeader(std::string_view html) {
     return tag == std::string_view::npos ? std::string_view() : html.substr(tag);
 }
 
+// The text with every byte that does not belong to a UTF-8 sequence made U+FFFD, as Qt reads
+// such bytes: the parser would stop at the first of them, and the rest of the cell would be lost.
+std::string AsUtf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x06 ? 2
+                                   : (lead >> 4) == 0x0E ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        std::size_t j = 1;
+        while (j < length && i + j < text.size() &&
+               (static_cast<unsigned char>(text[i + j]) & 0xC0) == 0x80) {
+            ++j;
+        }
+        if (length != 0 && j == length) {
+            valid.append(text.substr(i, length));
+            i += length;
+        } else {
+            valid.append("\uFFFD");
+            i += 1;
+        }
+    }
+    return valid;
+}
+
 } // namespace
 
 std::optional<TableCells> TableFromHtml(std::string_view html, model::NumberFormat format) {
-    html = WithoutWindowsHeader(html);
-    if (html.empty() || html.size() > static_cast<std::size_t>(INT_MAX)) {
+    const std::string text = AsUtf8(WithoutWindowsHeader(html));
+    if (text.empty() || text.size() > static_cast<std::size_t>(INT_MAX)) {
         return std::nullopt;
     }
     // The text is UTF-8 whatever its meta element says: the clipboard's bytes were decoded
     // before it came here.
-    const Doc doc(htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
+    const Doc doc(htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
                                  HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
                                      HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC));
     xmlNode *root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;

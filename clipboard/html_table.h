@@ -34,7 +34,8 @@
 
 namespace clipboard {
 
-// The table of the HTML text (UTF-8), its numbers written in `format`; nothing when it holds no
+// The table of the HTML text (UTF-8: a byte of no UTF-8 sequence is read as U+FFFD), its
+// numbers written in `format`; nothing when it holds no
 // table, or one larger than kMostCells.
 std::optional<TableCells> TableFromHtml(std::string_view html, model::NumberFormat format);
 

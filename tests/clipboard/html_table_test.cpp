@@ -186,6 +186,10 @@ TEST(HtmlTable, MarkupRules) {
         {"a value before the text",
          "<table><tr><td sdval=\"1000\" sdnum=\"1033;\">1 K</table>",
          {{{"1000"}}, false, true}},
+        {"bytes that are no UTF-8 read as U+FFFD, as Qt reads them",
+         "<table><tr><td>1\xBB\xA0"
+         "500<td>\xD0</table>",
+         {{{"1\uFFFD\uFFFD500", "\uFFFD"}}}},
         {"a value that is none leaves the text",
          "<table><tr><td sdval=\"\" sdnum=\"1049;\">1 500<td x:num=\"n/a\">x</table>",
          {{{"1500", "x"}}, false, true}},
