@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include <memory>
+
 using windows::BlockOrigin;
 using windows::BlockSource;
 using windows::CellTexts;
@@ -110,8 +112,17 @@ void ShowTable(TForm1 &form, int n) {
 class ClipboardTest : public QObject {
     Q_OBJECT
 
+    // The table of 3 sectors the recorded copies are pasted into, under a decimal comma: one
+    // window for them all, as showing one takes seconds under Wine.
+    StringGrid *RecordingsTable();
+
+    std::unique_ptr<TForm1> recordingsForm_;
+
   private slots:
     void init();
+
+    void cleanupTestCase() { recordingsForm_.reset(); }
+
     void tablePastesABlockAndCopiesItBack();
     void spreadsheetBlocksPaste_data();
     void spreadsheetBlocksPaste();
@@ -132,6 +143,15 @@ class ClipboardTest : public QObject {
 };
 
 void ClipboardTest::init() { SetClipboardText(QString()); }
+
+StringGrid *ClipboardTest::RecordingsTable() {
+    if (!recordingsForm_) {
+        recordingsForm_ = std::make_unique<TForm1>();
+        recordingsForm_->SetNumberFormat([] { return model::NumberFormat{','}; });
+        ShowTable(*recordingsForm_, 3);
+    }
+    return recordingsForm_->StringGrid1;
+}
 
 void ClipboardTest::tablePastesABlockAndCopiesItBack() {
     TForm1 form;
@@ -352,10 +372,7 @@ void ClipboardTest::tablesPasteAsSelected_data() {
 void ClipboardTest::tablesPasteAsSelected() {
     QFETCH(QStringList, recorded);
     QFETCH(CellTexts, table);
-    TForm1 form;
-    form.SetNumberFormat([] { return model::NumberFormat{','}; });
-    ShowTable(form, 3);
-    StringGrid *grid = form.StringGrid1;
+    StringGrid *grid = RecordingsTable();
     const CellTexts before = FillArea(*grid);
     grid->setCurrentCell(0, 0);
 
@@ -386,13 +403,10 @@ void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause() {
     QFETCH(QStringList, recorded);
     QFETCH(QPoint, at);
     QFETCH(QString, message);
-    TForm1 form;
-    form.SetNumberFormat([] { return model::NumberFormat{','}; });
-    ShowTable(form, 3);
-    StringGrid *grid = form.StringGrid1;
+    StringGrid *grid = RecordingsTable();
     const CellTexts before = FillArea(*grid);
     grid->setCurrentCell(at.x(), at.y());
-    QSignalSpy refused(&form, &TForm1::pasteRefused);
+    QSignalSpy refused(recordingsForm_.get(), &TForm1::pasteRefused);
 
     SetRecordedClipboard(recorded);
     Paste(grid);
