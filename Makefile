@@ -16,8 +16,8 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
-# (clang with libFuzzer and the sanitizers, the model only), windows-model and windows (the
-# model, and the whole program, for Windows: below).
+# (clang with libFuzzer and the sanitizers, the model and the clipboard's HTML reader),
+# windows-model and windows (the model, and the whole program, for Windows: below).
 PRESET ?= dev
 BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
