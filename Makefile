@@ -6,17 +6,18 @@
 # packaging need: appstream and desktop-file-utils validate the installed desktop files,
 # man-db the manual page, python3-debian the copyright statement; dpkg-dev finds the package's
 # library dependencies and reads its changelog, and lintian judges the package; the start-up
-# benchmark counts instructions with valgrind.
+# benchmark counts instructions with valgrind. libxml2 reads the clipboard's HTML and Gnumeric
+# tables.
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
-	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf \
+	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf libxml2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev valgrind \
 	clang-format shellcheck fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
 	dpkg-dev man-db python3-debian lintian
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
-# (clang with libFuzzer and the sanitizers, the model only), windows-model and windows (the
-# model, and the whole program, for Windows: below).
+# (clang with libFuzzer and the sanitizers, the model and the clipboard's HTML reader),
+# windows-model and windows (the model, and the whole program, for Windows: below).
 PRESET ?= dev
 BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
@@ -77,17 +78,20 @@ test-windows-model:
 	ctest --preset windows-model -j $(JOBS)
 
 # The whole program for Windows: tools/windows-qt builds the Windows Qt from Debian's qt6-base
-# source once into a cache outside the clone (the README says how long that takes), the
-# windows preset builds the program and its tests against it, and CPack packs the zip a Windows
+# source once into a cache outside the clone (the README says how long that takes), and
+# tools/windows-libxml2 a small static libxml2 from Debian's libxml2 source beside it; the
+# windows preset builds the program and its tests against them, and CPack packs the zip a Windows
 # user unpacks and runs and the installer (wixl) beside it. The host's moc, rcc and uic
 # (qt6-base-dev) serve the cross build. Names in the zip are stored as UTF-8 and marked so,
 # which the archive library does only under a UTF-8 locale.
-WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev xz-utils wixl msitools \
+WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev libxml2-dev ninja-build dpkg-dev xz-utils \
+	wixl msitools \
 	fonts-wine fonts-liberation xvfb xauth x11-utils
 
 windows:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
 	tools/windows-qt >/dev/null
+	tools/windows-libxml2 >/dev/null
 	cmake --preset windows --fresh
 	cmake --build --preset windows -j $(JOBS)
 	cd build-windows && LC_ALL=C.UTF-8 cpack

@@ -22,18 +22,24 @@ install(CODE "
     include(\"${PROJECT_SOURCE_DIR}/cmake/windows-dlls.cmake\")
 ")
 
-# The texts. The Qt's licence and the Debian version of its source are written into its prefix
-# when it is built (tools/windows-qt): without them there is no licence to ship.
-foreach(file IN ITEMS LGPL-3.0-only.txt debian-version)
-    if(NOT EXISTS "${LEONTIEF_WINDOWS_QT}/${file}")
-        message(FATAL_ERROR "The Windows Qt in ${LEONTIEF_WINDOWS_QT} has no ${file}: "
-                            "build it with tools/windows-qt")
+# The texts. The licences of the Qt and of libxml2, which is linked into the program, and the
+# Debian versions of their sources are written into their prefixes when they are built
+# (tools/windows-qt, tools/windows-libxml2): without them there is no licence to ship.
+foreach(file IN ITEMS "${LEONTIEF_WINDOWS_QT}/LGPL-3.0-only.txt"
+                      "${LEONTIEF_WINDOWS_QT}/debian-version"
+                      "${LEONTIEF_WINDOWS_LIBXML2}/Copyright"
+                      "${LEONTIEF_WINDOWS_LIBXML2}/debian-version")
+    if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "There is no ${file}: build the Windows Qt and libxml2 with "
+                            "tools/windows-qt and tools/windows-libxml2")
     endif()
 endforeach()
 file(STRINGS "${LEONTIEF_WINDOWS_QT}/debian-version" qt_source_version LIMIT_COUNT 1)
+file(STRINGS "${LEONTIEF_WINDOWS_LIBXML2}/debian-version" libxml2_source_version LIMIT_COUNT 1)
 set(windows_texts)
 foreach(text IN ITEMS "resources/windows-readme.txt=ПРОЧТИ.txt" "LICENSE=LICENSE.txt"
-                      "${LEONTIEF_WINDOWS_QT}/LGPL-3.0-only.txt=Qt-LGPL-3.0.txt")
+                      "${LEONTIEF_WINDOWS_QT}/LGPL-3.0-only.txt=Qt-LGPL-3.0.txt"
+                      "${LEONTIEF_WINDOWS_LIBXML2}/Copyright=libxml2-MIT.txt")
     string(REPLACE "=" ";" text "${text}")
     list(GET text 0 input)
     list(GET text 1 output)
@@ -43,6 +49,7 @@ foreach(text IN ITEMS "resources/windows-readme.txt=ПРОЧТИ.txt" "LICENSE=L
                        COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output}
                                -DVERSION=${PROJECT_VERSION}
                                -DQT_SOURCE_VERSION=${qt_source_version}
+                               -DLIBXML2_SOURCE_VERSION=${libxml2_source_version}
                                -P "${PROJECT_SOURCE_DIR}/cmake/windows-text.cmake"
                        DEPENDS "${input}" "${PROJECT_SOURCE_DIR}/cmake/windows-text.cmake"
                        COMMENT "Writing ${output} for Windows"
