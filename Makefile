@@ -6,18 +6,19 @@
 # packaging need: appstream and desktop-file-utils validate the installed desktop files,
 # man-db the manual page, python3-debian the copyright statement; dpkg-dev finds the package's
 # library dependencies and reads its changelog, and lintian judges the package; the start-up
-# benchmark counts instructions with valgrind.
+# benchmark counts instructions with valgrind. libxml2 reads the clipboard's HTML and Gnumeric
+# tables.
 PACKAGES := cmake make g++ clang libclang-rt-14-dev \
-	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf \
+	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf libxml2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev valgrind \
 	clang-format shellcheck fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
 	dpkg-dev man-db python3-debian lintian
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
-# (clang with libFuzzer and the sanitizers, the model only), win64-model and win64 (the
-# model, and the whole program, for 64-bit Windows: below, through make test-windows-model,
-# make windows and make test-windows).
+# (clang with libFuzzer and the sanitizers, the model and the clipboard's HTML reader),
+# win64-model and win64 (the model, and the whole program, for 64-bit Windows: below, through
+# make test-windows-model, make windows and make test-windows).
 PRESET ?= dev
 BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
@@ -80,17 +81,19 @@ test-windows-model:
 	ctest --preset win64-model -j $(JOBS)
 
 # The whole program for Windows: tools/win64-qt builds the Windows Qt from Debian's qt6-base
-# source once into a cache outside the clone (the README says how long that takes), the
-# win64 preset builds the program and its tests against it (win64-build), and CPack packs the
-# zip a Windows user unpacks and runs and the installer (wixl) beside it (win64_packages). The
-# host's moc, rcc and uic (qt6-base-dev) serve the cross build.
-WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev ninja-build dpkg-dev xz-utils \
-	wixl msitools \
+# source once into a cache outside the clone (the README says how long that takes), and
+# tools/win64-libxml2 a small static libxml2 from Debian's libxml2 source beside it; the win64
+# preset builds the program and its tests against them (win64-build), and CPack packs the zip a
+# Windows user unpacks and runs and the installer (wixl) beside it (win64_packages). The host's
+# moc, rcc and uic (qt6-base-dev) serve the cross build.
+WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev libxml2-dev ninja-build dpkg-dev \
+	xz-utils wixl msitools \
 	fonts-wine fonts-liberation xvfb xauth x11-utils
 
 win64-build:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
 	tools/win64-qt >/dev/null
+	tools/win64-libxml2 >/dev/null
 	cmake --preset win64 --fresh
 	cmake --build --preset win64 -j $(JOBS)
 

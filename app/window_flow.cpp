@@ -49,6 +49,7 @@ void WindowFlow::CreateWindows() {
     resultsWindow_ = std::make_unique<windows::TForm3>();
     mainWindow_ = std::make_unique<windows::TForm1>();
     helpWindow_ = std::make_unique<windows::TForm4>();
+    mainWindow_->SetNumberFormat(format_);
 
     // A computation that fails into the default error box ends inside the click that ran it,
     // so "Расчет" keeps its pressed look until it is pressed and released again.

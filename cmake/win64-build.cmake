@@ -4,7 +4,8 @@
 #   wine, wineserver       Wine's 64-bit loader and its server
 #   wine_path              the folders Wine searches for the DLLs a program loads (WINEPATH):
 #                          the MinGW runtime's, and the Windows Qt's when the build has one
-# and, for the whole program, which Windows Qt it is built against (LEONTIEF_WIN64_QT).
+# and, for the whole program, which Windows Qt and which libxml2 it is built against
+# (LEONTIEF_WIN64_QT, LEONTIEF_WIN64_LIBXML2).
 
 # The folders of the compiler's runtime DLLs, as the compiler itself finds them.
 set(LEONTIEF_MINGW_RUNTIME_DIRS)
@@ -48,6 +49,22 @@ if(LEONTIEF_GUI)
     list(APPEND CMAKE_FIND_ROOT_PATH "${LEONTIEF_WIN64_QT}")
     # The Qt's own folder stays out of the program's files too (see the toolchain file).
     add_compile_options("-ffile-prefix-map=${LEONTIEF_WIN64_QT}=qt")
+
+    # The static libxml2 that reads the clipboard's tables: unless named, the one
+    # tools/win64-libxml2 has built for this toolchain.
+    if(NOT LEONTIEF_WIN64_LIBXML2)
+        execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/win64-libxml2" --print-only
+                        OUTPUT_VARIABLE LEONTIEF_WIN64_LIBXML2 ERROR_VARIABLE why
+                        RESULT_VARIABLE failed
+                        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+        if(failed)
+            message(FATAL_ERROR "${why}: `make windows` builds it (tools/win64-libxml2), or "
+                                "LEONTIEF_WIN64_LIBXML2 names one built elsewhere.")
+        endif()
+    endif()
+    list(APPEND CMAKE_PREFIX_PATH "${LEONTIEF_WIN64_LIBXML2}")
+    list(APPEND CMAKE_FIND_ROOT_PATH "${LEONTIEF_WIN64_LIBXML2}")
+    add_compile_options("-ffile-prefix-map=${LEONTIEF_WIN64_LIBXML2}=libxml2")
 endif()
 
 set(wine_path ${LEONTIEF_MINGW_RUNTIME_DIRS})

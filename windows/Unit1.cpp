@@ -258,6 +258,10 @@ void TForm1::SetTableShown(bool shown) { Panel1->setVisible(shown); }
 
 QString TForm1::TableCell(int column, int row) const { return StringGrid1->cell(column, row); }
 
+void TForm1::SetNumberFormat(std::function<model::NumberFormat()> format) {
+    StringGrid1->setNumberFormat(std::move(format));
+}
+
 void TForm1::KeepComputePressed() { Panel2->abandonRelease(); }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {

@@ -20,10 +20,13 @@
 // F9 and F10.
 #pragma once
 
+#include "model/number_text.h"
 #include "model/sector_count.h"
 
 #include <QMainWindow>
 #include <QStringList>
+
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -117,6 +120,10 @@ class TForm1 : public QMainWindow {
     // column's sector ("Строка: Сталь, столбец: Валовый продукт"), by the headings as they
     // are now.
     QString CellDescription(int column, int row) const;
+
+    // The number format of the user's regional settings as it stands now, asked for at each
+    // paste into the table, whose numbers the paste writes in it; "." until set.
+    void SetNumberFormat(std::function<model::NumberFormat()> format);
 
     // "Расчет" keeps its pressed look after a computation that failed into the default error
     // box, until it is pressed and released again.

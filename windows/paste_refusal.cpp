@@ -26,20 +26,37 @@ QString Counted(qsizetype count, const WordForms &word) {
     return QString::number(count) + QLatin1Char(' ') + QString::fromUtf16(form);
 }
 
+// The first words of a ragged block's refusal, and its likely cause.
+QString RaggedCause(BlockOrigin origin) {
+    if (origin.source == BlockSource::Text) {
+        return QStringLiteral("Так бывает, когда в ячейке электронной таблицы есть перенос "
+                              "строки: он делит её строку на две.");
+    }
+    if (origin.mergedCells) {
+        return QStringLiteral("В ней есть объединённые ячейки: разъедините их перед "
+                              "копированием.");
+    }
+    return QStringLiteral("Так бывает, когда выделение на веб-странице или в документе "
+                          "начинается или кончается посреди строки таблицы.");
+}
+
 } // namespace
 
-std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int rows) {
+std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int rows,
+                                    BlockOrigin origin) {
     if (block.isEmpty()) {
         return std::nullopt;
     }
     const qsizetype width = block.front().size();
     for (qsizetype i = 1; i < block.size(); ++i) {
         if (block[i].size() != width) {
-            return QStringLiteral("Вставляемый текст — не прямоугольный блок: в строке %1 — %2, "
-                                  "в строке 1 — %3. Так бывает, когда в ячейке электронной "
-                                  "таблицы есть перенос строки: он делит её строку на две.")
-                .arg(QString::number(i + 1), Counted(block[i].size(), kCells),
-                     Counted(width, kCells));
+            const QString what = origin.source == BlockSource::Text
+                                     ? QStringLiteral("Вставляемый текст")
+                                     : QStringLiteral("Вставляемая таблица");
+            return QStringLiteral("%1 — не прямоугольный блок: в строке %2 — %3, в строке 1 — "
+                                  "%4. %5")
+                .arg(what, QString::number(i + 1), Counted(block[i].size(), kCells),
+                     Counted(width, kCells), RaggedCause(origin));
         }
     }
     if (block.size() > rows || width > columns) {
@@ -47,7 +64,11 @@ std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int row
                                          "таблицы %3 и %4.")
                               .arg(Counted(block.size(), kRows), Counted(width, kColumns),
                                    Counted(rows, kRows), Counted(columns, kColumns));
-        if (block.size() == rows + 1 && width <= columns) {
+        if (origin.mergedCells) {
+            refusal += QStringLiteral(" В нём есть объединённые ячейки: каждая занимает здесь "
+                                      "столько клеток, сколько объединяет.");
+        } else if (origin.source != BlockSource::Document && block.size() == rows + 1 &&
+                   width <= columns) {
             refusal += QStringLiteral(" Так бывает, когда электронная таблица копирует и "
                                       "скрытую строку.");
         }

@@ -6,11 +6,13 @@
 #include "windows/paste_refusal.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 
 #include <optional>
 #include <vector>
@@ -43,7 +45,8 @@ bool IsTypedCharacter(const QKeyEvent &event) {
 
 } // namespace
 
-StringGrid::StringGrid(QWidget *parent) : QTableView(parent), cells_(new GridCells(this)) {
+StringGrid::StringGrid(QWidget *parent)
+    : QTableView(parent), cells_(new GridCells(this)), pasteAction_(new QAction(this)) {
     setModel(cells_);
     setItemDelegate(new CellDelegate(this));
     setFrameStyle(QFrame::NoFrame);
@@ -61,6 +64,12 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), cells_(new GridCel
     setDefaultColWidth(64);
     setDefaultRowHeight(24);
     setColor(Qt::white);
+    // Ctrl+V and Shift+Insert, with the grid itself focused: in the open editor they are its own.
+    pasteAction_->setShortcuts(QKeySequence::Paste);
+    pasteAction_->setShortcutContext(Qt::WidgetShortcut);
+    addAction(pasteAction_);
+    connect(pasteAction_, &QAction::triggered, this, &StringGrid::pasteFromClipboard);
+    enablePaste();
 }
 
 int StringGrid::colCount() const { return cells_->columnCount(); }
@@ -103,7 +112,10 @@ void StringGrid::setDefaultRowHeight(int height) {
 
 bool StringGrid::isEditable() const { return cells_->editable(); }
 
-void StringGrid::setEditable(bool editable) { cells_->setEditable(editable); }
+void StringGrid::setEditable(bool editable) {
+    cells_->setEditable(editable);
+    enablePaste();
+}
 
 void StringGrid::setRangeSelect(bool rangeSelect) {
     setSelectionMode(rangeSelect ? QAbstractItemView::ContiguousSelection
@@ -150,7 +162,16 @@ QLineEdit *StringGrid::cellEditor() const {
                : nullptr;
 }
 
-void StringGrid::setClipboardKeys(bool enabled) { clipboardKeys_ = enabled; }
+void StringGrid::setClipboardKeys(bool enabled) {
+    clipboardKeys_ = enabled;
+    enablePaste();
+}
+
+// A grid that takes no paste leaves Ctrl+V to its window, as it leaves every key it has no use
+// for.
+void StringGrid::enablePaste() { pasteAction_->setEnabled(clipboardKeys_ && isEditable()); }
+
+void StringGrid::setNumberFormat(NumberFormatSource format) { numberFormat_ = std::move(format); }
 
 CellTexts StringGrid::selectedTexts() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
@@ -172,12 +193,13 @@ CellTexts StringGrid::selectedTexts() const {
     return rows;
 }
 
-void StringGrid::pasteTexts(int column, int row, const CellTexts &block) {
+void StringGrid::pasteBlock(int column, int row, const PasteBlock &pasted) {
+    const CellTexts &block = pasted.cells;
     if (block.isEmpty()) {
         return;
     }
     if (const std::optional<QString> refusal =
-            PasteRefusal(block, colCount() - column, rowCount() - row)) {
+            PasteRefusal(block, colCount() - column, rowCount() - row, pasted.origin)) {
         emit pasteRefused(*refusal);
         return;
     }
@@ -206,9 +228,10 @@ bool StringGrid::clipboardKeyPress(QKeyEvent *event) {
         }
         return true;
     }
-    if (event->matches(QKeySequence::Paste) && isEditable()) {
-        const QPoint current = currentCell();
-        pasteTexts(current.x(), current.y(), SplitCellBlock(QGuiApplication::clipboard()->text()));
+    // The paste reaches the grid as a key only when no shortcut took it, as when the key is
+    // sent to a window that is not the active one; it pastes all the same.
+    if (event->matches(QKeySequence::Paste) && pasteAction_->isEnabled()) {
+        pasteFromClipboard();
         return true;
     }
     if (event->matches(QKeySequence::Undo) && isEditable()) {
@@ -216,6 +239,18 @@ bool StringGrid::clipboardKeyPress(QKeyEvent *event) {
         return true;
     }
     return false;
+}
+
+void StringGrid::pasteFromClipboard() {
+    makeFirstCellCurrentIfNone();
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    if (clipboard == nullptr) {
+        return;
+    }
+    const QPoint current = currentCell();
+    pasteBlock(
+        current.x(), current.y(),
+        BlockFromClipboard(*clipboard, numberFormat_ ? numberFormat_() : model::NumberFormat{}));
 }
 
 QLineEdit *StringGrid::openEditor(EditorStart start) {

@@ -27,11 +27,14 @@
 //   (0, 0) current, so a moving key lands there and a typed character goes there. F2 then
 //   makes (0, 0) current too and opens its editor with the caret at the end.
 // - A grid that is not editable only moves its current cell.
-// - With its clipboard keys on, the grid copies the selected block on Ctrl+C and, when
-//   editable, pastes the clipboard's block at the current cell on Ctrl+V (the clipboard's text
-//   as clipboard_text.h reads and writes it) and takes the last paste back on Ctrl+Z
-//   (grid_cells.h). These keys follow the rule of the first key after GridClean too; in the
-//   open editor they are the editor's own.
+// - With its clipboard keys on, the grid copies the selected block on Ctrl+C (as
+//   clipboard_text.h writes it) and, when editable, pastes the clipboard's block at the current
+//   cell on Ctrl+V or Shift+Insert (the block clipboard_block.h reads, its numbers in the number
+//   format the grid is given) and takes the last paste back on Ctrl+Z (grid_cells.h). The paste
+//   is the grid's shortcut, not a key it handles: the key press never reaches the grid, so a
+//   screen reader, which hears of key presses, is not led to announce a paste the grid refused.
+//   These keys follow the rule of the first key after GridClean too; in the open editor they are
+//   the editor's own.
 //
 // Pasting a block at a cell writes it rightwards and downwards, each text as it is (an empty
 // one empties its cell), and changes no other cell; the cells written become the selection,
@@ -40,7 +43,8 @@
 // would take back stays as it was.
 #pragma once
 
-#include "windows/clipboard_text.h"
+#include "model/number_text.h"
+#include "windows/clipboard_block.h"
 
 #include <QTableView>
 
@@ -48,11 +52,15 @@
 #include <optional>
 #include <utility>
 
+class QAction;
 class QLineEdit;
 
 namespace windows {
 
 class GridCells;
+
+// The number format of the user's regional settings as it stands now.
+using NumberFormatSource = std::function<model::NumberFormat()>;
 
 class StringGrid : public QTableView {
     Q_OBJECT
@@ -124,15 +132,18 @@ class StringGrid : public QTableView {
     // The open cell editor, or nullptr when it is closed.
     QLineEdit *cellEditor() const;
 
-    // Ctrl+C and Ctrl+V with the clipboard; off until turned on.
+    // Ctrl+C, Ctrl+V (Shift+Insert) and Ctrl+Z with the clipboard; off until turned on.
     void setClipboardKeys(bool enabled);
+
+    // The format a paste writes a table's numbers in, asked for at each paste; "." until set.
+    void setNumberFormat(NumberFormatSource format);
 
     // The texts of the smallest rectangle holding the selected cells, row by row; empty when
     // nothing is selected.
     CellTexts selectedTexts() const;
 
     // Pastes the block at (column, row) as Ctrl+V does there.
-    void pasteTexts(int column, int row, const CellTexts &block);
+    void pasteBlock(int column, int row, const PasteBlock &block);
 
   signals:
     // A paste was refused and changed nothing; the message says why, for the program's error
@@ -156,8 +167,12 @@ class StringGrid : public QTableView {
     void closeCellEditor();
     // A key pressed in the open editor that the editor does not keep; true when handled.
     bool editorKeyPress(QLineEdit &editor, QKeyEvent *event);
-    // Ctrl+C or Ctrl+V with the clipboard keys on; true when handled.
+    // Ctrl+C, Ctrl+Z, or Ctrl+V that no shortcut took, with the clipboard keys on; true when
+    // handled.
     bool clipboardKeyPress(QKeyEvent *event);
+    // The paste shortcut: the clipboard's block at the current cell.
+    void pasteFromClipboard();
+    void enablePaste();
     // Reads the grid by the text typed, as setTypedTextDescription says, or as always.
     void readAsTyped(const QString &text);
     void readAsAlways();
@@ -166,6 +181,8 @@ class StringGrid : public QTableView {
     int colWidth_ = 0;
     int rowHeight_ = 0;
     bool clipboardKeys_ = false;
+    QAction *pasteAction_;
+    NumberFormatSource numberFormat_;
     QString typedTextDescription_;
     // The grid's own name and description while it is read by the text typed.
     std::optional<std::pair<QString, QString>> ownReading_;

@@ -1,7 +1,8 @@
 # Writes a text as Windows' Notepad reads it best, UTF-8 with a byte order mark and lines ending
-# in CR LF; @PRODUCT_NAME@, @VERSION@ and @QT_SOURCE_VERSION@ in it take the values given:
+# in CR LF; @PRODUCT_NAME@, @VERSION@, @QT_SOURCE_VERSION@ and @LIBXML2_SOURCE_VERSION@ in it
+# take the values given:
 #     cmake -DINPUT=<text> -DOUTPUT=<file> [-DPRODUCT_NAME=...] [-DVERSION=...]
-#           [-DQT_SOURCE_VERSION=...]
+#           [-DQT_SOURCE_VERSION=...] [-DLIBXML2_SOURCE_VERSION=...]
 #           -P text.cmake
 file(READ "${INPUT}" text)
 string(CONFIGURE "${text}" text @ONLY)

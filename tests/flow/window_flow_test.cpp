@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QMimeData>
 #include <QtTest>
 
 #include <utility>
@@ -161,6 +163,8 @@ class WindowFlowTest : public QObject {
     void failedComputationChangesNothing();
     void refusedPasteIsReportedAndChangesNothing_data();
     void refusedPasteIsReportedAndChangesNothing();
+    void pastedSpreadsheetTaskComputesItsY_data();
+    void pastedSpreadsheetTaskComputesItsY();
     void exitPaths_data();
     void exitPaths();
 };
@@ -670,6 +674,37 @@ void WindowFlowTest::refusedPasteIsReportedAndChangesNothing() {
     QVERIFY(run.form3().isVisible());
     QCOMPARE(ResultColumn(run, 1), Padded(kResults3));
     QCOMPARE(run.recorded.boxes.size(), std::size_t{1});
+}
+
+// A task copied from Calc, its first cell shown rounded to 0,1 (0.1), pastes its exact values
+// in the user's separator, whatever the separator of the Calc that copied it, and "Расчет" gives
+// the task's Y = 25, 112,5, 85: the flow gives the table the user's number format.
+void WindowFlowTest::pastedSpreadsheetTaskComputesItsY_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("English Calc, decimal comma") << ',' << "calc-en-task.html";
+    QTest::newRow("Russian Calc, decimal point") << '.' << "calc-ru-task.html";
+}
+
+void WindowFlowTest::pastedSpreadsheetTaskComputesItsY() {
+    QFETCH(char, separator);
+    QFETCH(QString, recorded);
+    FlowRun run(separator, {true, "3"});
+    windows::TForm1 &form1 = run.form1();
+    ConfirmNames(run, {"Первая", "Вторая", "Третья"});
+    QFile file(QStringLiteral(LEONTIEF_CLIPBOARD_FIXTURES "/") + recorded);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    auto *data = new QMimeData;
+    data->setHtml(QString::fromUtf8(file.readAll()));
+    QGuiApplication::clipboard()->setMimeData(data);
+    form1.StringGrid1->setCurrentCell(0, 0);
+    QTest::keyClick(form1.StringGrid1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form1.TableCell(0, 0), WithSeparator({"0,125"}, QLatin1Char(separator)).front());
+    Click(form1.Panel2);
+    QVERIFY(run.form3().isVisible());
+    QCOMPARE(ResultColumn(run, 1),
+             Padded(WithSeparator({"25", "112,5", "85"}, QLatin1Char(separator))));
+    QVERIFY(run.recorded.boxes.empty());
 }
 
 void WindowFlowTest::exitPaths_data() {

@@ -6,9 +6,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QtTest>
 
+#include <memory>
+
+using windows::BlockOrigin;
+using windows::BlockSource;
 using windows::CellTexts;
 using windows::StringGrid;
 using windows::TForm1;
@@ -66,6 +72,30 @@ CellTexts Overwritten(CellTexts area, const CellTexts &block) {
     return area;
 }
 
+// A copy recorded from a program of the desktop (tests/clipboard/fixtures), its flavours offered
+// on the clipboard as the program offers them: .html as text/html, .xml as Gnumeric's own form,
+// .txt as the plain text.
+void SetRecordedClipboard(const QStringList &files) {
+    auto *data = new QMimeData;
+    for (const QString &name : files) {
+        QFile file(QStringLiteral(LEONTIEF_CLIPBOARD_FIXTURES "/") + name);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        const QByteArray bytes = file.readAll();
+        if (name.endsWith(QLatin1String(".html"))) {
+            data->setHtml(QString::fromUtf8(bytes));
+        } else if (name.endsWith(QLatin1String(".xml"))) {
+            data->setData(QStringLiteral("application/x-gnumeric"), bytes);
+        } else {
+            data->setText(QString::fromUtf8(bytes));
+        }
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// The task every recording holds, with the decimal comma.
+const CellTexts kTask{
+    {"0,125", "0,2", "0,15", "100"}, {"0,3", "0,1", "0,25", "200"}, {"0,05", "0,15", "0,2", "150"}};
+
 // The main window laid out for n sectors, on screen with its table focused and no current
 // cell, as the window flow leaves it.
 void ShowTable(TForm1 &form, int n) {
@@ -82,8 +112,17 @@ void ShowTable(TForm1 &form, int n) {
 class ClipboardTest : public QObject {
     Q_OBJECT
 
+    // The table of 3 sectors the recorded copies are pasted into, under a decimal comma: one
+    // window for them all, as showing one takes seconds under Wine.
+    StringGrid *RecordingsTable();
+
+    std::unique_ptr<TForm1> recordingsForm_;
+
   private slots:
     void init();
+
+    void cleanupTestCase() { recordingsForm_.reset(); }
+
     void tablePastesABlockAndCopiesItBack();
     void spreadsheetBlocksPaste_data();
     void spreadsheetBlocksPaste();
@@ -92,6 +131,11 @@ class ClipboardTest : public QObject {
     void pasteLargerThanTheRoomLeftChangesNothing();
     void quotedCellsCopiedAndPastedBack_data();
     void quotedCellsCopiedAndPastedBack();
+    void tablesPasteAsSelected_data();
+    void tablesPasteAsSelected();
+    void tablesThatDoNotFitAreRefusedWithTheirCause_data();
+    void tablesThatDoNotFitAreRefusedWithTheirCause();
+    void pasteIsAShortcutTheGridIsNotToldOfAsAKey();
     void openEditorKeepsThePasteToItself();
     void headingsTakeNoPaste();
     void finalProductWindowCopiesItsRows();
@@ -99,6 +143,15 @@ class ClipboardTest : public QObject {
 };
 
 void ClipboardTest::init() { SetClipboardText(QString()); }
+
+StringGrid *ClipboardTest::RecordingsTable() {
+    if (!recordingsForm_) {
+        recordingsForm_ = std::make_unique<TForm1>();
+        recordingsForm_->SetNumberFormat([] { return model::NumberFormat{','}; });
+        ShowTable(*recordingsForm_, 3);
+    }
+    return recordingsForm_->StringGrid1;
+}
 
 void ClipboardTest::tablePastesABlockAndCopiesItBack() {
     TForm1 form;
@@ -278,6 +331,124 @@ void ClipboardTest::quotedCellsCopiedAndPastedBack() {
     area[0][0] = text;
     area[1][1] = text;
     QCOMPARE(AreaOf(*table), area);
+}
+
+// Copies recorded from the desktop's programs land as selected, under a decimal comma: every
+// row and column, exact values, numbers of the document's language; Ctrl+Z takes each back. The
+// plain text beside them would have pasted otherwise: rounded, trimmed, or down one column.
+void ClipboardTest::tablesPasteAsSelected_data() {
+    QTest::addColumn<QStringList>("recorded");
+    QTest::addColumn<CellTexts>("table");
+
+    CellTexts edges = kTask;
+    edges[0][3] = edges[1][3] = QString();
+    edges[2] = QStringList(4);
+    CellTexts merged = kTask;
+    merged[2][1] = QString();
+    CellTexts thousands = kTask;
+    thousands[0][3] = "1000";
+    thousands[1][3] = "2000";
+    thousands[2][3] = "1500";
+    CellTexts excel = thousands;
+    excel[2][3] = QString();
+    QTest::newRow("Calc: the cell shown as 0,1 pastes its 0,125")
+        << QStringList{"calc-ru-task.html", "calc-ru-task.txt"} << kTask;
+    QTest::newRow("Calc: the empty edge empties the table's cells")
+        << QStringList{"calc-ru-edges.html", "calc-ru-edges.txt"} << edges;
+    QTest::newRow("Calc: merged cells spread") << QStringList{"calc-ru-merged.html"} << merged;
+    QTest::newRow("Calc (English): 1,000 is a thousand")
+        << QStringList{"calc-en-thousands.html"} << thousands;
+    QTest::newRow("Gnumeric: its own form before its trimmed HTML and text")
+        << QStringList{"gnumeric-ru-edges.xml", "gnumeric-ru-edges.html", "gnumeric-ru-edges.txt"}
+        << edges;
+    QTest::newRow("Writer: a whole table")
+        << QStringList{"writer-ru-table.html", "writer-ru-table.txt"} << kTask;
+    QTest::newRow("Writer: one row across")
+        << QStringList{"writer-ru-row.html", "writer-ru-row.txt"} << CellTexts{kTask[0]};
+    QTest::newRow("Excel: values, and Windows' header")
+        << QStringList{"excel-ru-edges.html"} << excel;
+}
+
+void ClipboardTest::tablesPasteAsSelected() {
+    QFETCH(QStringList, recorded);
+    QFETCH(CellTexts, table);
+    StringGrid *grid = RecordingsTable();
+    const CellTexts before = FillArea(*grid);
+    grid->setCurrentCell(0, 0);
+
+    SetRecordedClipboard(recorded);
+    Paste(grid);
+    QCOMPARE(AreaOf(*grid), Overwritten(before, table));
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(AreaOf(*grid), before);
+}
+
+void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause_data() {
+    QTest::addColumn<QStringList>("recorded");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("message");
+
+    const CellTexts cut{{"0.125", "0.2", "0.15", "100"},
+                        {"Agriculture", "0.3", "0.1", "0.25", "200"},
+                        {"Services", "0.05", "0.15", "0.2", "1,500"}};
+    QTest::newRow("Chromium: a selection cut inside the page's rows")
+        << QStringList{"chromium-ru-page-en-numbers.html", "chromium-ru-page-en-numbers.txt"}
+        << QPoint(0, 0) << windows::PasteRefusal(cut, 4, 3, {BlockSource::Document, false}).value();
+    QTest::newRow("Calc: merged cells that do not fit")
+        << QStringList{"calc-ru-merged.html"} << QPoint(1, 0)
+        << windows::PasteRefusal(kTask, 3, 3, {BlockSource::Spreadsheet, true}).value();
+}
+
+void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause() {
+    QFETCH(QStringList, recorded);
+    QFETCH(QPoint, at);
+    QFETCH(QString, message);
+    StringGrid *grid = RecordingsTable();
+    const CellTexts before = FillArea(*grid);
+    grid->setCurrentCell(at.x(), at.y());
+    QSignalSpy refused(recordingsForm_.get(), &TForm1::pasteRefused);
+
+    SetRecordedClipboard(recorded);
+    Paste(grid);
+    QCOMPARE(AreaOf(*grid), before);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(), message);
+}
+
+// Counts the paste keys that reach a widget as key presses.
+class PasteKeyCounter : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A screen reader hears of the key presses the focused widget gets, and announces a paste on
+// Ctrl+V whatever follows. The grid takes the paste as its shortcut, so no key press reaches
+// it, refused paste or not.
+void ClipboardTest::pasteIsAShortcutTheGridIsNotToldOfAsAKey() {
+    TForm1 form;
+    ShowTable(form, 3);
+    StringGrid *grid = form.StringGrid1;
+    PasteKeyCounter keys;
+    qApp->installEventFilter(&keys);
+    QSignalSpy refused(&form, &TForm1::pasteRefused);
+
+    SetClipboardText(QStringLiteral("a\tb\nc\n"));
+    Paste(grid);
+    QCOMPARE(refused.count(), 1);
+    SetClipboardText(QStringLiteral("a\tb\n"));
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("b"));
+    qApp->removeEventFilter(&keys);
+    QCOMPARE(keys.count, 0);
 }
 
 void ClipboardTest::openEditorKeepsThePasteToItself() {

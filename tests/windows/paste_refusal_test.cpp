@@ -6,7 +6,11 @@
 
 #include <initializer_list>
 
+using windows::BlockOrigin;
+using windows::BlockSource;
 using windows::CellTexts;
+
+Q_DECLARE_METATYPE(BlockOrigin)
 
 namespace {
 
@@ -27,6 +31,8 @@ class PasteRefusalTest : public QObject {
   private slots:
     void refusalMessages_data();
     void refusalMessages();
+    void tableRefusalsNameTheirCause_data();
+    void tableRefusalsNameTheirCause();
 };
 
 void PasteRefusalTest::refusalMessages_data() {
@@ -105,6 +111,55 @@ void PasteRefusalTest::refusalMessages() {
     QFETCH(int, rows);
     QFETCH(QString, message);
     QCOMPARE(windows::PasteRefusal(block, columns, rows).value_or(QString()), message);
+}
+
+// A table read from the clipboard's HTML or Gnumeric's form says where it came from, and the
+// refusal names the cause that fits: merged cells, a page's selection cut inside a row; a
+// hidden row only where a spreadsheet could have copied one.
+void PasteRefusalTest::tableRefusalsNameTheirCause_data() {
+    QTest::addColumn<CellTexts>("block");
+    QTest::addColumn<BlockOrigin>("origin");
+    QTest::addColumn<QString>("message"); // with 4 columns and 3 rows left
+
+    const BlockOrigin page{BlockSource::Document, false};
+    const BlockOrigin mergedPage{BlockSource::Document, true};
+    const BlockOrigin spreadsheet{BlockSource::Spreadsheet, false};
+    const BlockOrigin mergedSpreadsheet{BlockSource::Spreadsheet, true};
+    const QString ragged = QStringLiteral(
+        "Вставляемая таблица — не прямоугольный блок: в строке %1 — %2, в строке 1 — %3. ");
+    const QString cutSelection =
+        QStringLiteral("Так бывает, когда выделение на веб-странице или в документе начинается "
+                       "или кончается посреди строки таблицы.");
+    const QString mergedRagged =
+        QStringLiteral("В ней есть объединённые ячейки: разъедините их перед копированием.");
+    QTest::newRow("a page's selection cut inside a row")
+        << Block({4, 5, 5}) << page << ragged.arg(2).arg("5 ячеек", "4 ячейки") + cutSelection;
+    QTest::newRow("ragged with merged cells")
+        << Block({4, 3}) << mergedPage << ragged.arg(2).arg("3 ячейки", "4 ячейки") + mergedRagged;
+
+    const QString large =
+        QStringLiteral("Блок (%1, %2) не помещается: от текущей ячейки до края таблицы 3 строки "
+                       "и 4 столбца.");
+    const QString merged = QStringLiteral(" В нём есть объединённые ячейки: каждая занимает "
+                                          "здесь столько клеток, сколько объединяет.");
+    const QString hiddenRow =
+        QStringLiteral(" Так бывает, когда электронная таблица копирует и скрытую строку.");
+    QTest::newRow("one row too tall from a page: no hidden row")
+        << Block({4, 4, 4, 4}) << page << large.arg("4 строки", "4 столбца");
+    QTest::newRow("one row too tall from a spreadsheet: a hidden row")
+        << Block({4, 4, 4, 4}) << spreadsheet << large.arg("4 строки", "4 столбца") + hiddenRow;
+    QTest::newRow("one row too tall with merged cells: the merged cells")
+        << Block({4, 4, 4, 4}) << mergedSpreadsheet << large.arg("4 строки", "4 столбца") + merged;
+    QTest::newRow("too wide with merged cells")
+        << Block({5, 5}) << mergedPage << large.arg("2 строки", "5 столбцов") + merged;
+    QTest::newRow("a table that fits") << Block({4, 4, 4}) << mergedPage << QString();
+}
+
+void PasteRefusalTest::tableRefusalsNameTheirCause() {
+    QFETCH(CellTexts, block);
+    QFETCH(BlockOrigin, origin);
+    QFETCH(QString, message);
+    QCOMPARE(windows::PasteRefusal(block, 4, 3, origin).value_or(QString()), message);
 }
 
 QTEST_GUILESS_MAIN(PasteRefusalTest)

@@ -1,0 +1,27 @@
+// The table of Gnumeric's own clipboard form, application/x-gnumeric: an XML ClipboardRange
+// that holds the whole selection (Cols × Rows, empty edge rows and columns included, which its
+// HTML and its text leave out), each cell's exact value and the merged regions.
+//
+// - A cell is placed by its Row and Col, less the range's BaseRow and BaseCol; a cell outside
+//   the range is passed over, and a cell the range does not list is empty.
+// - A number (ValueType 40) is written as the program writes numbers (cell_numbers.h) from its
+//   value: the element's text, or the Value attribute of a formula, whose text is the formula.
+//   Any other cell is its text as it stands (a string, 60; an error, 50; a boolean, 20).
+// - A merged region ("A3:B3", counted from the range's first cell) keeps the text of its first
+//   cell; the others are empty.
+// The table is a spreadsheet's, and is never ragged.
+#pragma once
+
+#include "clipboard/table_cells.h"
+#include "model/number_text.h"
+
+#include <optional>
+#include <string_view>
+
+namespace clipboard {
+
+// The table of the XML text, its numbers written in `format`; nothing when it is no Gnumeric
+// clipboard range, or one larger than kMostCells.
+std::optional<TableCells> TableFromGnumeric(std::string_view xml, model::NumberFormat format);
+
+} // namespace clipboard
