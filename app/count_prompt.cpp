@@ -1,7 +1,7 @@
 #include "app/count_prompt.h"
 
+#include "windows/accessibility/line_edit_accessible.h"
 #include "windows/button_captions.h"
-#include "windows/line_edit_accessible.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
 

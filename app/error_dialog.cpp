@@ -1,6 +1,6 @@
 #include "app/error_dialog.h"
 
-#include "windows/accessible_factory.h"
+#include "windows/accessibility/accessible_factory.h"
 #include "windows/button_captions.h"
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"

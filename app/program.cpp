@@ -5,8 +5,8 @@
 #include "app/window_flow.h"
 #include "identity/identity.h"
 #include "windows/Unit5.h"
+#include "windows/accessibility/line_edit_accessible.h"
 #include "windows/app_icon.h"
-#include "windows/line_edit_accessible.h"
 #include "windows/qt_text.h"
 
 #include <QApplication>

@@ -17,8 +17,8 @@
 #include "windows/Unit3.h"
 #include "windows/Unit5.h"
 #include "windows/bevel_panel.h"
+#include "windows/grid/string_grid.h"
 #include "windows/panel_button.h"
-#include "windows/string_grid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,10 +5,10 @@
 #include "windows/bevel_panel.h"
 #include "windows/design_scale.h"
 #include "windows/framed_caption.h"
+#include "windows/grid/string_grid.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
 #include "windows/qt_text.h"
-#include "windows/string_grid.h"
 #include "windows/window_frame.h"
 
 #include <QAction>

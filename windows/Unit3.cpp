@@ -3,12 +3,12 @@
 #include "model/sector_count.h"
 #include "windows/bevel.h"
 #include "windows/button_captions.h"
-#include "windows/clipboard_text.h"
 #include "windows/design_scale.h"
+#include "windows/grid/clipboard_text.h"
+#include "windows/grid/string_grid.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
 #include "windows/qt_text.h"
-#include "windows/string_grid.h"
 #include "windows/window_frame.h"
 
 #include <QClipboard>

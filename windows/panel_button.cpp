@@ -1,6 +1,6 @@
 #include "windows/panel_button.h"
 
-#include "windows/accessible_factory.h"
+#include "windows/accessibility/accessible_factory.h"
 #include "windows/palette.h"
 
 #include <QMouseEvent>

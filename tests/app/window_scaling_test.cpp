@@ -16,8 +16,8 @@
 #include "windows/Unit4.h"
 #include "windows/about_box.h"
 #include "windows/framed_caption.h"
+#include "windows/grid/string_grid.h"
 #include "windows/qt_text.h"
-#include "windows/string_grid.h"
 
 #include <QApplication>
 #include <QLabel>

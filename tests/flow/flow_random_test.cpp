@@ -17,7 +17,7 @@
 #include "flow_run.h"
 
 #include "model/sector_count.h"
-#include "windows/paste_refusal.h"
+#include "windows/grid/paste_refusal.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,9 +12,9 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
+#include "windows/grid/string_grid.h"
 #include "windows/panel_button.h"
 #include "windows/qt_text.h"
-#include "windows/string_grid.h"
 
 #include "../app/recorded_boxes.h"
 

@@ -3,8 +3,8 @@
 #include "flow_run.h"
 
 #include "windows/bevel_panel.h"
-#include "windows/clipboard_text.h"
-#include "windows/paste_refusal.h"
+#include "windows/grid/clipboard_text.h"
+#include "windows/grid/paste_refusal.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,9 +10,9 @@
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/grid/string_grid.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
-#include "windows/string_grid.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/framed_caption.h"
+#include "windows/grid/string_grid.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
-#include "windows/string_grid.h"
 
 #include <QAccessible>
 #include <QApplication>

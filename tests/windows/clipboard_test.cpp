@@ -1,8 +1,8 @@
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
-#include "windows/clipboard_text.h"
-#include "windows/paste_refusal.h"
-#include "windows/string_grid.h"
+#include "windows/grid/clipboard_text.h"
+#include "windows/grid/paste_refusal.h"
+#include "windows/grid/string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // The clipboard's text of a block of cells, read and written, with no window.
-#include "windows/clipboard_text.h"
+#include "windows/grid/clipboard_text.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "windows/Unit3.h"
 #include "windows/bevel.h"
+#include "windows/grid/string_grid.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
-#include "windows/string_grid.h"
 
 #include <QLabel>
 #include <QSignalSpy>

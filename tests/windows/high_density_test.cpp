@@ -5,7 +5,7 @@
 #include "windows/Unit2.h"
 #include "windows/Unit5.h"
 #include "windows/about_box.h"
-#include "windows/string_grid.h"
+#include "windows/grid/string_grid.h"
 
 #include <QApplication>
 #include <QLabel>

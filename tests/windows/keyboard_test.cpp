@@ -5,9 +5,9 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/bevel_panel.h"
+#include "windows/grid/string_grid.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
-#include "windows/string_grid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "windows/Unit1.h"
 #include "windows/bevel_panel.h"
 #include "windows/framed_caption.h"
+#include "windows/grid/string_grid.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
-#include "windows/string_grid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Which blocks a paste refuses, and the words of each refusal, with no window. The other tests
 // compare a refusal with PasteRefusal; its words are written out here alone.
-#include "windows/paste_refusal.h"
+#include "windows/grid/paste_refusal.h"
 
 #include <QtTest>
 

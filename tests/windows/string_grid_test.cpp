@@ -1,5 +1,5 @@
-#include "windows/paste_refusal.h"
-#include "windows/string_grid.h"
+#include "windows/grid/paste_refusal.h"
+#include "windows/grid/string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>

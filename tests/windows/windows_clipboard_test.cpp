@@ -3,7 +3,7 @@
 // platform gives it to the program as text/html, and pasted into the table it lands as the same
 // copy does on Linux.
 #include "windows/Unit1.h"
-#include "windows/string_grid.h"
+#include "windows/grid/string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>

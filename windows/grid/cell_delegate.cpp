@@ -1,6 +1,6 @@
-#include "windows/cell_delegate.h"
+#include "windows/grid/cell_delegate.h"
 
-#include "windows/cell_editor.h"
+#include "windows/grid/cell_editor.h"
 
 #include <QPainter>
 

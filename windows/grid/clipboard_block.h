@@ -14,8 +14,8 @@
 #pragma once
 
 #include "model/number_text.h"
-#include "windows/clipboard_text.h"
-#include "windows/paste_refusal.h"
+#include "windows/grid/clipboard_text.h"
+#include "windows/grid/paste_refusal.h"
 
 class QMimeData;
 

@@ -1,4 +1,4 @@
-#include "windows/clipboard_text.h"
+#include "windows/grid/clipboard_text.h"
 
 #include <optional>
 

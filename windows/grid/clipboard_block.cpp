@@ -1,4 +1,4 @@
-#include "windows/clipboard_block.h"
+#include "windows/grid/clipboard_block.h"
 
 #include "clipboard/gnumeric_table.h"
 #include "clipboard/html_table.h"

@@ -1,6 +1,6 @@
-#include "windows/cell_editor.h"
+#include "windows/grid/cell_editor.h"
 
-#include "windows/line_edit_accessible.h"
+#include "windows/accessibility/line_edit_accessible.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
-#include "windows/string_grid.h"
+#include "windows/grid/string_grid.h"
 
-#include "windows/cell_delegate.h"
-#include "windows/grid_cells.h"
+#include "windows/grid/cell_delegate.h"
+#include "windows/grid/grid_cells.h"
+#include "windows/grid/paste_refusal.h"
 #include "windows/palette.h"
-#include "windows/paste_refusal.h"
 
 #include <QAccessible>
 #include <QAction>

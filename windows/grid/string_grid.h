@@ -44,7 +44,7 @@
 #pragma once
 
 #include "model/number_text.h"
-#include "windows/clipboard_block.h"
+#include "windows/grid/clipboard_block.h"
 
 #include <QTableView>
 

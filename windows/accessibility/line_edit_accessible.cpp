@@ -11,9 +11,9 @@
 // - selection gives 0 .. 0 when nothing is selected, where Qt gives -1 .. -1.
 // tests/windows/qt_line_edit_accessible_test pins Qt's own answer; once it fails, the Qt the
 // program is built with answers with the whole run itself, and this copy can go.
-#include "windows/line_edit_accessible.h"
+#include "windows/accessibility/line_edit_accessible.h"
 
-#include "windows/accessible_factory.h"
+#include "windows/accessibility/accessible_factory.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "windows/grid_cells.h"
+#include "windows/grid/grid_cells.h"
 
 namespace windows {
 
