@@ -1,14 +1,13 @@
 #include "clipboard/gnumeric_table.h"
 
 #include "clipboard/cell_numbers.h"
+#include "clipboard/xml_tree.h"
 
 #include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <memory>
 
 namespace clipboard {
 
@@ -16,12 +15,6 @@ namespace {
 
 constexpr std::string_view kNamespace = "http://www.gnumeric.org/v10.dtd";
 constexpr std::string_view kNumber = "40"; // Gnumeric's VALUE_FLOAT
-
-struct DocFree {
-    void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
-};
-
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
 
 bool IsElement(const xmlNode *node, std::string_view name) {
     return node->type == XML_ELEMENT_NODE && node->ns != nullptr &&
@@ -37,16 +30,6 @@ xmlNode *Child(const xmlNode *node, std::string_view name) {
         }
     }
     return nullptr;
-}
-
-std::optional<std::string> Attribute(const xmlNode *node, const char *name) {
-    xmlChar *value = xmlGetProp(node, reinterpret_cast<const xmlChar *>(name));
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    std::string text(reinterpret_cast<const char *>(value));
-    xmlFree(value);
-    return text;
 }
 
 std::string Content(const xmlNode *node) {
@@ -88,8 +71,8 @@ std::optional<TableCells> TableFromGnumeric(std::string_view xml, model::NumberF
     if (xml.size() > static_cast<std::size_t>(INT_MAX)) {
         return std::nullopt;
     }
-    const Doc doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    const XmlDoc doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     xmlNode *range = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (range == nullptr || !IsElement(range, "ClipboardRange")) {
         return std::nullopt;

@@ -1,43 +1,24 @@
 #include "clipboard/html_table.h"
 
 #include "clipboard/cell_numbers.h"
+#include "clipboard/xml_tree.h"
 
 #include <libxml/HTMLparser.h>
-#include <libxml/tree.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
-#include <memory>
 
 namespace clipboard {
 
 namespace {
-
-struct DocFree {
-    void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
-};
-
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
 
 std::string_view Name(const xmlNode *node) {
     return node->type == XML_ELEMENT_NODE ? reinterpret_cast<const char *>(node->name) : "";
 }
 
 bool IsElement(const xmlNode *node, std::string_view name) { return Name(node) == name; }
-
-// An attribute's value; nothing when the element has no such attribute, the empty text when it
-// has it with no value.
-std::optional<std::string> Attribute(const xmlNode *node, const char *name) {
-    xmlChar *value = xmlGetProp(node, reinterpret_cast<const xmlChar *>(name));
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    std::string text(reinterpret_cast<const char *>(value));
-    xmlFree(value);
-    return text;
-}
 
 // Visits the nodes under `root` in document order, without recursion: the parser nests as deep
 // as its input does. enter(node) says whether to go into the node's children; leave(node) follows
@@ -381,9 +362,9 @@ std::optional<TableCells> TableFromHtml(std::string_view html, model::NumberForm
     }
     // The text is UTF-8 whatever its meta element says: the clipboard's bytes were decoded
     // before it came here.
-    const Doc doc(htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                                 HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                                     HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC));
+    const XmlDoc doc(htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+                                    HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                        HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC));
     xmlNode *root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (root == nullptr) {
         return std::nullopt;
