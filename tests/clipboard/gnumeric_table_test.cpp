@@ -14,22 +14,15 @@ namespace {
 using clipboard::TableFromGnumeric;
 using clipboard_test::Fixture;
 using clipboard_test::kTask;
+using clipboard_test::kTaskEdges;
+using clipboard_test::kTaskMerged;
+using clipboard_test::kTaskThousands;
 using clipboard_test::Rows;
 
 constexpr model::NumberFormat kComma{','};
 
 // The whole selection with its exact values, under a decimal comma.
 TEST(GnumericTable, RecordedCopies) {
-    Rows edges = kTask;
-    edges[0][3] = edges[1][3] = "";
-    edges[2] = {"", "", "", ""};
-    Rows merged = kTask;
-    merged[2][1] = "";
-    Rows thousands = kTask;
-    thousands[0][3] = "1000";
-    thousands[1][3] = "2000";
-    thousands[2][3] = "1500";
-
     struct Case {
         const char *fixture;
         Rows rows;
@@ -38,9 +31,9 @@ TEST(GnumericTable, RecordedCopies) {
 
     const Case cases[] = {
         {"gnumeric-ru-task.xml", kTask, false},
-        {"gnumeric-ru-edges.xml", edges, false},
-        {"gnumeric-ru-merged.xml", merged, true},
-        {"gnumeric-en-thousands.xml", thousands, false},
+        {"gnumeric-ru-edges.xml", kTaskEdges, false},
+        {"gnumeric-ru-merged.xml", kTaskMerged, true},
+        {"gnumeric-en-thousands.xml", kTaskThousands, false},
         // A text, and a formula's value (its text is the formula).
         {"gnumeric-en-formula.xml", {{"Total"}, {"33,3333333333333"}}, false},
     };

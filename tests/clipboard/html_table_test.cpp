@@ -14,6 +14,9 @@ namespace {
 using clipboard::TableFromHtml;
 using clipboard_test::Fixture;
 using clipboard_test::kTask;
+using clipboard_test::kTaskEdges;
+using clipboard_test::kTaskMerged;
+using clipboard_test::kTaskThousands;
 using clipboard_test::Rows;
 
 constexpr model::NumberFormat kComma{','};
@@ -35,19 +38,10 @@ void ExpectTable(const std::optional<clipboard::TableCells> &table, const Expect
 // Every copy pasted under a decimal comma: the whole selection, exact values, numbers of a
 // declared language rewritten, other texts as they stand.
 TEST(HtmlTable, RecordedCopies) {
-    Rows edges = kTask;
-    edges[0][3] = edges[1][3] = "";
-    edges[2] = {"", "", "", ""};
-    Rows merged = kTask;
-    merged[2][1] = "";
-    Rows thousands = kTask;
-    thousands[0][3] = "1000";
-    thousands[1][3] = "2000";
-    thousands[2][3] = "1500";
-    Rows writerMerged = merged;
+    Rows writerMerged = kTaskMerged;
     writerMerged[1][1] = "0.1\n0.05"; // two paragraphs: a text, no number, as it stands
     writerMerged[2][3] = "1500";
-    Rows excel = thousands;
+    Rows excel = kTaskThousands;
     excel[2][3] = "";
 
     struct Case {
@@ -59,10 +53,10 @@ TEST(HtmlTable, RecordedCopies) {
         // Calc: the cell shown as 0,1 pastes its value 0,125; empty edge cells are there.
         {"calc-ru-task.html", {kTask, false, true}},
         {"calc-en-task.html", {kTask, false, true}},
-        {"calc-ru-edges.html", {edges, false, true}},
-        {"calc-ru-merged.html", {merged, true, true}},
-        {"calc-ru-thousands.html", {thousands, false, true}},
-        {"calc-en-thousands.html", {thousands, false, true}},
+        {"calc-ru-edges.html", {kTaskEdges, false, true}},
+        {"calc-ru-merged.html", {kTaskMerged, true, true}},
+        {"calc-ru-thousands.html", {kTaskThousands, false, true}},
+        {"calc-en-thousands.html", {kTaskThousands, false, true}},
         // Writer: a whole table, one row of it, merged cells and a break; body lang="ru-RU" or
         // "en-US" tells the numbers' language.
         {"writer-ru-table.html", {kTask}},
