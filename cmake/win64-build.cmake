@@ -25,21 +25,29 @@ list(REMOVE_DUPLICATES LEONTIEF_MINGW_RUNTIME_DIRS)
 find_program(LEONTIEF_WINE wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 find_program(LEONTIEF_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 
+# leontief_win64_prefix(<variable> <tool>): unless <variable> names a prefix already (built
+# elsewhere), the one tools/<tool> has built for this toolchain, asked with --print-only, which
+# builds nothing.
+function(leontief_win64_prefix variable tool)
+    if(NOT "${${variable}}" STREQUAL "")
+        return()
+    endif()
+    execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/${tool}" --print-only
+                    OUTPUT_VARIABLE prefix ERROR_VARIABLE why RESULT_VARIABLE failed
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+    if(failed)
+        message(FATAL_ERROR "${why}: `make windows` builds it (tools/${tool}), or ${variable} "
+                            "names one built elsewhere.")
+    endif()
+    set(${variable} "${prefix}" PARENT_SCOPE)
+endfunction()
+
 # The Windows Qt: unless named, the one tools/win64-qt has built for this toolchain, asked
 # anew at each configuration. Qt's packages are found once and kept in the cache: a configuration
 # that finds another Qt than the cached one must start afresh (`cmake --preset win64 --fresh`,
 # as `make windows` does).
 if(LEONTIEF_GUI)
-    if(NOT LEONTIEF_WIN64_QT)
-        execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/win64-qt" --print-only
-                        OUTPUT_VARIABLE LEONTIEF_WIN64_QT ERROR_VARIABLE why
-                        RESULT_VARIABLE failed
-                        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
-        if(failed)
-            message(FATAL_ERROR "${why}: `make windows` builds it (tools/win64-qt), or "
-                                "LEONTIEF_WIN64_QT names a Windows Qt built elsewhere.")
-        endif()
-    endif()
+    leontief_win64_prefix(LEONTIEF_WIN64_QT win64-qt)
     string(FIND "${Qt6_DIR}" "${LEONTIEF_WIN64_QT}/" at)
     if(Qt6_DIR AND NOT at EQUAL 0)
         message(FATAL_ERROR "This build folder was configured for the Windows Qt of ${Qt6_DIR}, "
@@ -52,16 +60,7 @@ if(LEONTIEF_GUI)
 
     # The static libxml2 that reads the clipboard's tables: unless named, the one
     # tools/win64-libxml2 has built for this toolchain.
-    if(NOT LEONTIEF_WIN64_LIBXML2)
-        execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/win64-libxml2" --print-only
-                        OUTPUT_VARIABLE LEONTIEF_WIN64_LIBXML2 ERROR_VARIABLE why
-                        RESULT_VARIABLE failed
-                        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
-        if(failed)
-            message(FATAL_ERROR "${why}: `make windows` builds it (tools/win64-libxml2), or "
-                                "LEONTIEF_WIN64_LIBXML2 names one built elsewhere.")
-        endif()
-    endif()
+    leontief_win64_prefix(LEONTIEF_WIN64_LIBXML2 win64-libxml2)
     list(APPEND CMAKE_PREFIX_PATH "${LEONTIEF_WIN64_LIBXML2}")
     list(APPEND CMAKE_FIND_ROOT_PATH "${LEONTIEF_WIN64_LIBXML2}")
     add_compile_options("-ffile-prefix-map=${LEONTIEF_WIN64_LIBXML2}=libxml2")
