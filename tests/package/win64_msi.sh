@@ -55,6 +55,17 @@ reg_values() {
     iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r'
 }
 winepath_w() { "$wine" winepath -w "$1" 2>/dev/null; }
+# msiexec with the option given (/i installs, /x removes) on the package, with no window; it
+# must exit 0.
+msiexec_quietly() {
+    status=0
+    "$wine" msiexec "$1" "$(winepath_w "$msi")" /qn </dev/null >/dev/null 2>&1 || status=$?
+    if [ "$status" -eq 0 ]; then
+        pass "msiexec $1 … /qn exited 0"
+    else
+        fail "msiexec $1 … /qn exited $status"
+    fi
+}
 
 product_name=$(property ProductName)
 product_code=$(property ProductCode)
@@ -67,13 +78,7 @@ say "  summary: $(LC_ALL=C.UTF-8 msiinfo suminfo "$msi" | grep '^Source:')" \
 "$wine" wineboot --init </dev/null >/dev/null 2>&1
 snapshot before
 
-status=0
-"$wine" msiexec /i "$(winepath_w "$msi")" /qn </dev/null >/dev/null 2>&1 || status=$?
-if [ "$status" -eq 0 ]; then
-    pass "msiexec /i … /qn exited 0"
-else
-    fail "msiexec /i … /qn exited $status"
-fi
+msiexec_quietly /i
 snapshot installed
 
 # The program's folder: INSTALLDIR, under the user's own programs folder.
@@ -169,13 +174,7 @@ fi
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
-status=0
-"$wine" msiexec /x "$(winepath_w "$msi")" /qn </dev/null >/dev/null 2>&1 || status=$?
-if [ "$status" -eq 0 ]; then
-    pass "msiexec /x … /qn exited 0"
-else
-    fail "msiexec /x … /qn exited $status"
-fi
+msiexec_quietly /x
 snapshot removed
 
 # What the uninstallation left: Windows Installer's own empty folders and keys may stay, as they
