@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "try_compare.h"
+
 using windows::BlockOrigin;
 using windows::BlockSource;
 using windows::CellTexts;
@@ -104,7 +106,7 @@ void ShowTable(TForm1 &form, int n) {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
     form.StringGrid1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
+    TRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
 }
 
 } // namespace
