@@ -58,12 +58,13 @@ test: build
 run: build
 	$(BUILD_DIR)/app/leontief
 
-# The .deb lands in the build folder, where lintian judges it; a package of an earlier
-# version is removed first, so only the new one is judged.
+# The .deb lands in the build folder, where lintian judges it (packaging/linux/lint-deb: no
+# error, no warning); a package of an earlier version is removed first, so only the new one is
+# judged.
 package: build
 	rm -f $(BUILD_DIR)/leontief_*.deb
 	cmake --build $(BUILD_DIR) --target package
-	lintian --fail-on error,warning --info $(BUILD_DIR)/leontief_*.deb
+	packaging/linux/lint-deb $(BUILD_DIR)/leontief_*.deb
 
 # Benchmarks measure the optimised build.
 bench:

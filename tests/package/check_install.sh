@@ -4,14 +4,18 @@
 # AppStream description, both accepted by their validators; then what a distribution needs:
 # the copyright statement in Debian's machine-readable form, and the manual page and the
 # changelog of this version, compressed as Debian compresses them:
-#     check_install.sh <build folder> <version> <application id> <product name> <icon sizes>...
+#     check_install.sh <build folder> <version> <application id> <product name> <homepage>
+#         <icon sizes>...
+# where <homepage> is "none" while the product has no web page.
 set -euo pipefail
 build=$1
 version=$2
 id=$3
 name=$4
-shift 4
+homepage=$5
+shift 5
 icon_sizes=("$@")
+packaging=$(cd "$(dirname "$0")/../../packaging" && pwd)
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -53,7 +57,13 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
     fail "the metainfo does not launch $id.desktop"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
     fail "the metainfo does not give the licence as GPL-3.0-or-later"
-appstreamcli validate --no-net "$metainfo"
+if [ "$homepage" != none ]; then
+    grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" ||
+        fail "the metainfo does not name the homepage $homepage"
+elif grep -q '<url type="homepage">' "$metainfo"; then
+    fail "the metainfo names a homepage the product does not have"
+fi
+"$packaging/linux/appstream-validate" validate "$metainfo"
 
 # A file compressed with gzip -9n: a sound gzip stream whose header holds neither the
 # original name (flag bit 3) nor a time stamp (bytes 4 to 7).
