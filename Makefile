@@ -9,12 +9,12 @@
 # benchmark counts instructions with valgrind. libxml2 reads the clipboard's HTML and Gnumeric
 # tables. The names are Debian's version-less ones, the same on Debian 12 and 13: libclang-rt-dev
 # is the sanitizers' runtime of the clang installed, llvm puts llvm-symbolizer on the PATH, for
-# the sanitizers' stacks.
+# the sanitizers' stacks. The fonts are the package's (packaging/linux/CMakeLists.txt).
 PACKAGES := cmake make g++ clang libclang-rt-dev llvm \
 	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf libxml2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev valgrind \
-	clang-format shellcheck fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
-	dpkg-dev man-db python3-debian lintian
+	clang-format shellcheck fonts-liberation fonts-dejavu-core locales-all xvfb xauth appstream \
+	desktop-file-utils dpkg-dev man-db python3-debian lintian
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz

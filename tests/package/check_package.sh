@@ -45,7 +45,7 @@ owner() {
     echo "$owners"
 }
 
-packages=(qt6-qpa-plugins fonts-liberation)
+packages=(qt6-qpa-plugins fonts-liberation fonts-dejavu-core)
 for library in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
     owned=$(owner "$library")
     packages+=("$owned")
