@@ -110,11 +110,12 @@ windows: win64-build
 test-windows: win64-build
 	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset win64 -j $(JOBS)
 
-# The suite with warnings as errors and the package on Debian 13 (trixie), run by CI: tools/
-# debian13-root makes a Debian 13 root from the machine's own apt archive once, keeps it in a
-# cache outside the clone, clones the commit at hand into it and runs make test PRESET=ci and
-# make package there, the Makefile's deps installing the packages into the root as on a fresh
-# machine (the README says how long it takes). It runs as root.
+# The suite with warnings as errors, the package and the formatting on Debian 13 (trixie), run
+# by CI: tools/debian13-root makes a Debian 13 root from the machine's own apt archive once,
+# keeps it in a cache outside the clone, clones the commit at hand into it and runs make test
+# PRESET=ci, make package PRESET=ci (the same build) and make format-check there, the Makefile's
+# deps installing the packages into the root as on a fresh machine (the README says how long it
+# takes). It runs as root.
 DEBIAN13_PACKAGES := debootstrap git make util-linux iproute2
 
 test-debian13:
