@@ -113,9 +113,9 @@ test-windows: win64-build
 # The suite with warnings as errors, the package and the formatting on Debian 13 (trixie), run
 # by CI: tools/debian13-root makes a Debian 13 root from the machine's own apt archive once,
 # keeps it in a cache outside the clone, clones the commit at hand into it and runs make test
-# PRESET=ci, make package PRESET=ci (the same build) and make format-check there, the Makefile's
-# deps installing the packages into the root as on a fresh machine (the README says how long it
-# takes). It runs as root.
+# PRESET=ci, make package and make format-check there, the Makefile's deps installing the
+# packages into the root as on a fresh machine (the README says how long it takes). It runs as
+# root.
 DEBIAN13_PACKAGES := debootstrap git make util-linux iproute2
 
 test-debian13:
