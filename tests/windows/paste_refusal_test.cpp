@@ -44,9 +44,9 @@ class PasteRefusalTest : public QObject {
     void refusalNamesTheSizesAndACauseThatFits_data();
     void refusalNamesTheSizesAndACauseThatFits();
 
-    void noNumberIsPartedFromItsWord_data() { refusalNamesTheSizesAndACauseThatFits_data(); }
+    void noLineBreakPartsACountOrADash_data() { refusalNamesTheSizesAndACauseThatFits_data(); }
 
-    void noNumberIsPartedFromItsWord();
+    void noLineBreakPartsACountOrADash();
 };
 
 // One case a row: the block, where it is pasted (the room left from the current cell, the
@@ -73,7 +73,7 @@ void PasteRefusalTest::refusalNamesTheSizesAndACauseThatFits_data() {
     const char *tabOrBreak = " Возможно, в одной из этих строк пропущен или лишний знак табуляции "
                              "либо значение разорвано переносом строки.";
     const auto raggedText = [&](const char *counts) {
-        return Words("Вставляемый текст — не прямоугольный блок: ") + Words(counts) +
+        return Words("Вставляемый текст~— не прямоугольный блок: ") + Words(counts) +
                Words(tabOrBreak);
     };
     QTest::newRow("text, ragged: the first row that differs from row 1")
@@ -108,17 +108,17 @@ void PasteRefusalTest::refusalNamesTheSizesAndACauseThatFits_data() {
         << raggedText("строка~2 короче первой (в ней 1~ячейка, а в первой 7~ячеек).");
     QTest::newRow("page, ragged: a selection cut inside a row")
         << Block({4, 5, 5}) << 4 << 3 << first << kPage
-        << Words("Вставляемая таблица — не прямоугольный блок: строка~2 длиннее первой (в ней "
+        << Words("Вставляемая таблица~— не прямоугольный блок: строка~2 длиннее первой (в ней "
                  "5~ячеек, а в первой 4~ячейки). Так бывает, когда выделение на веб-странице или "
                  "в документе начинается или кончается посреди строки таблицы.");
     QTest::newRow("page, ragged with merged cells: the merged cells")
         << Block({4, 3}) << 4 << 3 << first << kMergedPage
-        << Words("Вставляемая таблица — не прямоугольный блок: строка~2 короче первой (в ней "
+        << Words("Вставляемая таблица~— не прямоугольный блок: строка~2 короче первой (в ней "
                  "3~ячейки, а в первой 4~ячейки). В ней есть объединённые ячейки: разъедините их "
                  "перед копированием.");
     QTest::newRow("spreadsheet, ragged: no cause to tell")
         << Block({4, 3}) << 4 << 3 << first << kSpreadsheet
-        << Words("Вставляемая таблица — не прямоугольный блок: строка~2 короче первой (в ней "
+        << Words("Вставляемая таблица~— не прямоугольный блок: строка~2 короче первой (в ней "
                  "3~ячейки, а в первой 4~ячейки).");
 
     // Too large, from the table's first cell: the block's size and the table's; the block
@@ -136,49 +136,49 @@ void PasteRefusalTest::refusalNamesTheSizesAndACauseThatFits_data() {
     const char *larger = "из таблицы с большим числом отраслей.";
     QTest::newRow("text, a 3 × 3 block in a table of 2 sectors")
         << Block({3, 3, 3}) << 3 << 2 << first << kText
-        << tooLarge("3~строки и 3~столбца, а в таблице — 2~строки и 3~столбца.", allThree);
+        << tooLarge("3~строки и 3~столбца, а в таблице~— 2~строки и 3~столбца.", allThree);
     QTest::newRow("spreadsheet, a row too tall")
         << Block({4, 4, 4, 4}) << 4 << 3 << first << kSpreadsheet
-        << tooLarge("4~строки и 4~столбца, а в таблице — 3~строки и 4~столбца.", allThree);
+        << tooLarge("4~строки и 4~столбца, а в таблице~— 3~строки и 4~столбца.", allThree);
     QTest::newRow("spreadsheet, a row too tall and narrower than the table")
         << Block({1, 1, 1}) << 3 << 2 << first << kSpreadsheet
-        << tooLarge("3~строки и 1~столбец, а в таблице — 2~строки и 3~столбца.", allThree);
+        << tooLarge("3~строки и 1~столбец, а в таблице~— 2~строки и 3~столбца.", allThree);
     QTest::newRow("page, a row too tall: no hidden row")
         << Block({4, 4, 4, 4}) << 4 << 3 << first << kPage
-        << tooLarge("4~строки и 4~столбца, а в таблице — 3~строки и 4~столбца.", headingsOrLarger);
+        << tooLarge("4~строки и 4~столбца, а в таблице~— 3~строки и 4~столбца.", headingsOrLarger);
     QTest::newRow("spreadsheet, a row and a column too many: headings")
         << Block({5, 5, 5, 5}) << 4 << 3 << first << kSpreadsheet
-        << tooLarge("4~строки и 5~столбцов, а в таблице — 3~строки и 4~столбца.", allThree);
+        << tooLarge("4~строки и 5~столбцов, а в таблице~— 3~строки и 4~столбца.", allThree);
     QTest::newRow("text, a column too many")
         << Block({2}) << 1 << 1 << first << kText
-        << tooLarge("1~строка и 2~столбца, а в таблице — 1~строка и 1~столбец.", headingsOrLarger);
+        << tooLarge("1~строка и 2~столбца, а в таблице~— 1~строка и 1~столбец.", headingsOrLarger);
     QTest::newRow("text, two rows too many: a larger table")
         << Block({4, 4, 4, 4, 4}) << 4 << 3 << first << kText
-        << tooLarge("5~строк и 4~столбца, а в таблице — 3~строки и 4~столбца.", larger);
+        << tooLarge("5~строк и 4~столбца, а в таблице~— 3~строки и 4~столбца.", larger);
     QTest::newRow("text, 6 rows and columns in 5")
         << Block({6, 6, 6, 6, 6, 6}) << 5 << 5 << first << kText
-        << tooLarge("6~строк и 6~столбцов, а в таблице — 5~строк и 5~столбцов.", allThree);
+        << tooLarge("6~строк и 6~столбцов, а в таблице~— 5~строк и 5~столбцов.", allThree);
     QTest::newRow("text, 13 columns in 12")
         << Block({13}) << 12 << 11 << first << kText
-        << tooLarge("1~строка и 13~столбцов, а в таблице — 11~строк и 12~столбцов.",
+        << tooLarge("1~строка и 13~столбцов, а в таблице~— 11~строк и 12~столбцов.",
                     headingsOrLarger);
     QTest::newRow("text, 23 columns in 22")
         << Block({23}) << 22 << 21 << first << kText
-        << tooLarge("1~строка и 23~столбца, а в таблице — 21~строка и 22~столбца.",
+        << tooLarge("1~строка и 23~столбца, а в таблице~— 21~строка и 22~столбца.",
                     headingsOrLarger);
     QTest::newRow("text, 22 columns in 21")
         << Block({22}) << 21 << 14 << first << kText
-        << tooLarge("1~строка и 22~столбца, а в таблице — 14~строк и 21~столбец.",
+        << tooLarge("1~строка и 22~столбца, а в таблице~— 14~строк и 21~столбец.",
                     headingsOrLarger);
     QTest::newRow("spreadsheet with merged cells, a row too tall: the merged cells")
         << Block({4, 4, 4, 4}) << 4 << 3 << first << kMergedSpreadsheet
-        << tooLarge("4~строки и 4~столбца, а в таблице — 3~строки и 4~столбца. В нём есть "
+        << tooLarge("4~строки и 4~столбца, а в таблице~— 3~строки и 4~столбца. В нём есть "
                     "объединённые ячейки: каждая занимает здесь столько ячеек, сколько "
                     "объединяет.",
                     allThree);
     QTest::newRow("page with merged cells, too wide: the merged cells")
         << Block({5, 5}) << 4 << 3 << first << kMergedPage
-        << tooLarge("2~строки и 5~столбцов, а в таблице — 3~строки и 4~столбца. В нём есть "
+        << tooLarge("2~строки и 5~столбцов, а в таблице~— 3~строки и 4~столбца. В нём есть "
                     "объединённые ячейки: каждая занимает здесь столько ячеек, сколько "
                     "объединяет.",
                     headingsOrLarger);
@@ -190,22 +190,22 @@ void PasteRefusalTest::refusalNamesTheSizesAndACauseThatFits_data() {
     };
     QTest::newRow("a 3 × 3 block a row too low in a table of 3 sectors")
         << Block({3, 3, 3}) << 4 << 2 << QPoint(0, 1) << kSpreadsheet
-        << fitsFrom("3~строки и 3~столбца, а от текущей ячейки до края таблицы — 2~строки "
+        << fitsFrom("3~строки и 3~столбца, а от текущей ячейки до края таблицы~— 2~строки "
                     "и 4~столбца.",
                     "выше");
     QTest::newRow("a block a column too far right")
         << Block({3, 3}) << 2 << 3 << QPoint(2, 0) << kText
-        << fitsFrom("2~строки и 3~столбца, а от текущей ячейки до края таблицы — 3~строки "
+        << fitsFrom("2~строки и 3~столбца, а от текущей ячейки до края таблицы~— 3~строки "
                     "и 2~столбца.",
                     "левее");
     QTest::newRow("the whole table's block from its second cell down")
         << Block({4, 4, 4}) << 2 << 2 << QPoint(2, 1) << kPage
-        << fitsFrom("3~строки и 4~столбца, а от текущей ячейки до края таблицы — 2~строки "
+        << fitsFrom("3~строки и 4~столбца, а от текущей ячейки до края таблицы~— 2~строки "
                     "и 2~столбца.",
                     "выше и левее");
     QTest::newRow("merged cells that would fit further left")
         << Block({4, 4, 4}) << 3 << 3 << QPoint(1, 0) << kMergedSpreadsheet
-        << fitsFrom("3~строки и 4~столбца, а от текущей ячейки до края таблицы — 3~строки "
+        << fitsFrom("3~строки и 4~столбца, а от текущей ячейки до края таблицы~— 3~строки "
                     "и 3~столбца. В нём есть объединённые ячейки: каждая занимает здесь столько "
                     "ячеек, сколько объединяет.",
                     "левее");
@@ -213,7 +213,7 @@ void PasteRefusalTest::refusalNamesTheSizesAndACauseThatFits_data() {
     // Too large for the whole table, pasted elsewhere: the table's own size too.
     QTest::newRow("a block larger than the table, from its second row")
         << Block({4, 4, 4, 4}) << 4 << 2 << QPoint(0, 1) << kSpreadsheet
-        << tooLarge("4~строки и 4~столбца, а от текущей ячейки до края таблицы — 2~строки "
+        << tooLarge("4~строки и 4~столбца, а от текущей ячейки до края таблицы~— 2~строки "
                     "и 4~столбца. Блок больше всей таблицы: в ней 3~строки и 4~столбца.",
                     allThree);
 }
@@ -230,9 +230,10 @@ void PasteRefusalTest::refusalNamesTheSizesAndACauseThatFits() {
 }
 
 // The error box breaks its lines at spaces: a count and its word after it («3 столбца»), a
-// row's word and its number («строка 2»), are bound by a no-break space, so the box never
-// leaves «3» at a line's end and «столбца» on the next.
-void PasteRefusalTest::noNumberIsPartedFromItsWord() {
+// row's word and its number («строка 2»), and a dash and the word before it are bound by a
+// no-break space, so the box never leaves «3» at a line's end and «столбца» on the next, nor
+// begins a line with a dash.
+void PasteRefusalTest::noLineBreakPartsACountOrADash() {
     QFETCH(CellTexts, block);
     QFETCH(int, columns);
     QFETCH(int, rows);
@@ -242,7 +243,7 @@ void PasteRefusalTest::noNumberIsPartedFromItsWord() {
     // The pattern's blank matches the no-break space too: those are marked first.
     refusal.replace(QChar(0x00A0), QLatin1Char('~'));
     static const QRegularExpression parted(
-        QStringLiteral(R"(\d\s(ячей|строк|столб)|(ячей|строк|столб)\p{L}*\s\d)"));
+        QStringLiteral(R"(\d\s(ячей|строк|столб)|(ячей|строк|столб)\p{L}*\s\d|\s—)"));
     const QRegularExpressionMatch match = parted.match(refusal);
     QVERIFY2(!match.hasMatch(), qPrintable(match.captured() + QStringLiteral(" in ") + refusal));
 }

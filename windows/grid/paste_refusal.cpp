@@ -33,10 +33,11 @@ QString Counted(qsizetype count, const WordForms &word) {
     return QString::number(count) + kNoBreakSpace + QString::fromUtf16(form);
 }
 
-// The refusals' words: %1, %2 … are filled in below; a row's number follows its word after a
-// no-break space.
-constexpr char kRagged[] = "%1 — не прямоугольный блок: строка\u00A0%2 %3 первой (в ней %4, а в "
-                           "первой %5).";
+// The refusals' words: %1, %2 … are filled in below. A row's number follows its word after a
+// no-break space, and a dash its word before it, so no line begins with the dash.
+constexpr char kRagged[] =
+    "%1\u00A0— не прямоугольный блок: строка\u00A0%2 %3 первой (в ней %4, а в "
+    "первой %5).";
 constexpr char kRaggedText[] = "Вставляемый текст";
 constexpr char kRaggedTable[] = "Вставляемая таблица";
 constexpr char kShorter[] = "короче";
@@ -49,9 +50,9 @@ constexpr char kCutSelection[] = " Так бывает, когда выделе�
                                  "начинается или кончается посреди строки таблицы.";
 
 constexpr char kTooLargeFromFirstCell[] =
-    "Блок не помещается в таблицу: в нём %1 и %2, а в таблице — %3 и %4.";
+    "Блок не помещается в таблицу: в нём %1 и %2, а в таблице\u00A0— %3 и %4.";
 constexpr char kTooLarge[] = "Блок не помещается в таблицу: в нём %1 и %2, а от текущей ячейки "
-                             "до края таблицы — %3 и %4.";
+                             "до края таблицы\u00A0— %3 и %4.";
 constexpr char kTooLargeMerged[] = " В нём есть объединённые ячейки: каждая занимает здесь "
                                    "столько ячеек, сколько объединяет.";
 constexpr char kFitsFrom[] = " Он поместится, если начать вставку с ячейки %1.";

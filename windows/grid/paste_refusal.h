@@ -17,8 +17,9 @@
 //   a column too many), with a spreadsheet's hidden row (a row too many, from plain text or a
 //   spreadsheet: a page's or a document's block has none), from a table of more sectors; and
 //   the menu command that sets the count of sectors.
-// A count before a word gives it its Russian form (1 ячейка, 2 ячейки, 5 ячеек), and a no-break
-// space binds a number to its word, before it or after it, so no line of the box parts them. A
+// A count before a word gives it its Russian form (1 ячейка, 2 ячейки, 5 ячеек). A no-break space
+// binds a number to its word, before it or after it, and a dash to the word before it, so that
+// the box never ends a line with the number or begins one with the number's word or a dash. A
 // ragged block is told as ragged even when it is also too large. A block with no row is never
 // refused: it pastes nothing. The words are the constants of paste_refusal.cpp.
 #pragma once
