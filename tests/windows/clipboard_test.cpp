@@ -289,7 +289,8 @@ void ClipboardTest::pasteLargerThanTheRoomLeftChangesNothing() {
     QCOMPARE(AreaOf(*table), CellTexts(kAreaRows, QStringList(kAreaColumns)));
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused[0][0].toString(),
-             windows::PasteRefusal(CellTexts(3, QStringList(4)), 2, 2).value_or(QString()));
+             windows::PasteRefusal(CellTexts(3, QStringList(4)), 2, 2, {}, QPoint(2, 1))
+                 .value_or(QString()));
     QCOMPARE(table->currentCell(), QPoint(2, 1));
     QCOMPARE(table->selectedTexts(), CellTexts{{QString()}});
 }
@@ -396,7 +397,8 @@ void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause_data() {
         << QPoint(0, 0) << windows::PasteRefusal(cut, 4, 3, {BlockSource::Document, false}).value();
     QTest::newRow("Calc: merged cells that do not fit")
         << QStringList{"calc-ru-merged.html"} << QPoint(1, 0)
-        << windows::PasteRefusal(kTask, 3, 3, {BlockSource::Spreadsheet, true}).value();
+        << windows::PasteRefusal(kTask, 3, 3, {BlockSource::Spreadsheet, true}, QPoint(1, 0))
+               .value();
 }
 
 void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause() {

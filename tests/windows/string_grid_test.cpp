@@ -537,7 +537,8 @@ void StringGridTest::pasteOfARaggedOrLargeBlockChangesNothing() {
     Paste(grid_);
     QCOMPARE(CellsOf(*grid_), before);
     QCOMPARE(refused.count(), 1);
-    QCOMPARE(refused[0][0].toString(), windows::PasteRefusal(block, 3, 3).value_or(QString()));
+    QCOMPARE(refused[0][0].toString(),
+             windows::PasteRefusal(block, 3, 3, {}, QPoint(1, 0)).value_or(QString()));
     QCOMPARE(grid_->currentCell(), QPoint(1, 0));
     Undo();
     QCOMPARE(CellsOf(*grid_), before);

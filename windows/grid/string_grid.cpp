@@ -198,8 +198,8 @@ void StringGrid::pasteBlock(int column, int row, const PasteBlock &pasted) {
     if (block.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> refusal =
-            PasteRefusal(block, colCount() - column, rowCount() - row, pasted.origin)) {
+    if (const std::optional<QString> refusal = PasteRefusal(
+            block, colCount() - column, rowCount() - row, pasted.origin, QPoint(column, row))) {
         emit pasteRefused(*refusal);
         return;
     }
