@@ -102,7 +102,8 @@ static_assert((kParseOptions & (XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_
                                 XML_PARSE_XINCLUDE | XML_PARSE_HUGE)) == 0);
 
 // Why a range's size is none: missing or no count, or more cells than kMostCells.
-TableFault SizeFault(const std::optional<long long> &columns, const std::optional<long long> &rows) {
+TableFault SizeFault(const std::optional<long long> &columns,
+                     const std::optional<long long> &rows) {
     if (!columns || !rows || *columns < 1 || *rows < 1) {
         return TableFault::Unreadable;
     }
@@ -147,7 +148,8 @@ TableReading ReadGnumericTable(std::string_view xml, model::NumberFormat format)
     // A base Gnumeric leaves out is 0; one that is there is a place on a sheet.
     const std::optional<long long> baseColumn =
         Attribute(range, "BaseCol") ? Number(range, "BaseCol") : 0LL;
-    const std::optional<long long> baseRow = Attribute(range, "BaseRow") ? Number(range, "BaseRow") : 0LL;
+    const std::optional<long long> baseRow =
+        Attribute(range, "BaseRow") ? Number(range, "BaseRow") : 0LL;
     if (!baseColumn || !baseRow || *baseColumn < 0 || *baseRow < 0) {
         return {std::nullopt, TableFault::Unreadable};
     }

@@ -119,14 +119,15 @@ TEST(GnumericTable, CraftedTextsAreRefusedForTheirFault) {
                "</gnm:Cells>";
     // Each region clearing the whole range again would cost the range's cells per region.
     const std::string overlappingMerges =
-        Range("Cols=\"256\" Rows=\"256\"",
-              "<gnm:MergedRegions>" + Repeated("<gnm:Merge>A1:IV256</gnm:Merge>", 30'000) +
-                  "</gnm:MergedRegions>");
+        Range("Cols=\"256\" Rows=\"256\"", "<gnm:MergedRegions>" +
+                                               Repeated("<gnm:Merge>A1:IV256</gnm:Merge>", 30'000) +
+                                               "</gnm:MergedRegions>");
     std::string manyAttributes = "<gnm:Cell";
     for (int i = 0; i < 60'000; ++i) {
         manyAttributes += " a" + std::to_string(i) + "=\"\"";
     }
-    manyAttributes = Range("Cols=\"1\" Rows=\"1\"", "<gnm:Cells>" + manyAttributes + "/></gnm:Cells>");
+    manyAttributes =
+        Range("Cols=\"1\" Rows=\"1\"", "<gnm:Cells>" + manyAttributes + "/></gnm:Cells>");
     const std::string deep =
         Range("Cols=\"1\" Rows=\"1\"", Repeated("<a>", 300) + Repeated("</a>", 300));
 
@@ -164,8 +165,8 @@ TEST(GnumericTable, CraftedTextsAreRefusedForTheirFault) {
 // entity is declared, so the file is never read and its text reaches no cell.
 TEST(GnumericTable, NoLocalFileIsEverRead) {
     std::string xml = Fixture("crafted-gnumeric-local-file.xml");
-    const std::string file = std::string("file://") + LEONTIEF_CLIPBOARD_FIXTURES +
-                             "/crafted-local-file.txt";
+    const std::string file =
+        std::string("file://") + LEONTIEF_CLIPBOARD_FIXTURES + "/crafted-local-file.txt";
     xml.replace(xml.find("@LOCAL_FILE@"), std::string_view("@LOCAL_FILE@").size(), file);
     const clipboard::TableReading reading = ReadGnumericTable(xml, kComma);
     EXPECT_FALSE(reading.table);
@@ -185,13 +186,15 @@ TEST(GnumericTable, ExtremePlacesStayOutside) {
 TEST(GnumericTable, ManyMergedRegions) {
     std::string merges;
     for (int row = 1; row <= 200; ++row) {
-        merges += "<gnm:Merge>A" + std::to_string(row) + ":B" + std::to_string(row) + "</gnm:Merge>";
+        merges +=
+            "<gnm:Merge>A" + std::to_string(row) + ":B" + std::to_string(row) + "</gnm:Merge>";
     }
-    const std::optional<clipboard::TableCells> table = TableFromGnumeric(
-        Range("Cols=\"2\" Rows=\"200\"",
-              "<gnm:Cells><gnm:Cell Row=\"0\" Col=\"1\">x</gnm:Cell></gnm:Cells>"
-              "<gnm:MergedRegions>" + merges + "</gnm:MergedRegions>"),
-        kComma);
+    const std::optional<clipboard::TableCells> table =
+        TableFromGnumeric(Range("Cols=\"2\" Rows=\"200\"",
+                                "<gnm:Cells><gnm:Cell Row=\"0\" Col=\"1\">x</gnm:Cell></gnm:Cells>"
+                                "<gnm:MergedRegions>" +
+                                    merges + "</gnm:MergedRegions>"),
+                          kComma);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows, Rows(200, {"", ""}));
     EXPECT_TRUE(table->mergedCells);
