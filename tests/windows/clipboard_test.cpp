@@ -4,6 +4,7 @@
 #include "windows/grid/clipboard_text.h"
 #include "windows/grid/paste_refusal.h"
 #include "windows/grid/string_grid.h"
+#include "windows/grid/unread_refusal.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -15,7 +15,7 @@
 // A flavour longer than clipboard::kMostFlavourBytes (its text counted in UTF-8) is not read, and
 // a table flavour that gives no table (table_cells.h) is passed over for the next. When no
 // flavour gives a block, the first that was passed over for a fault says why the paste is
-// refused (paste_refusal.h): a table offered with no text beside it is not passed over in
+// refused (unread_refusal.h): a table offered with no text beside it is not passed over in
 // silence.
 #pragma once
 

@@ -45,35 +45,6 @@ constexpr char kTooLargeMerged[] = " В нём есть объединённые
                                    "столько клеток, сколько объединяет.";
 constexpr char kHiddenRow[] = " Так бывает, когда электронная таблица копирует и скрытую строку.";
 
-// The refusals of a clipboard that gave nothing to paste (between a number and its noun, a
-// no-break space).
-constexpr char kTooManyBytes[] =
-    "Вставляемые данные занимают %1, а таблица программы принимает не больше %2.";
-constexpr char kTooManyCells[] = "Вставляемая таблица больше %1: столько не вмещает ни одна "
-                                 "таблица программы.";
-constexpr char kManyAttributes[] = "Вставляемая таблица не прочитана: у элемента её разметки "
-                                   "больше %1\u00A0атрибутов, столько не пишет ни одна программа.";
-constexpr char kDocumentType[] = "Вставляемая таблица Gnumeric не прочитана: в ней есть "
-                                 "объявление типа документа, а Gnumeric его не пишет.";
-constexpr char kCut[] = "Вставляемая таблица прочитана не до конца: её разметка вложена слишком "
-                        "глубоко или оборвана. Неполная таблица не вставляется.";
-constexpr char kUnreadable[] = "Вставляемая таблица не прочитана: её данные повреждены или "
-                               "записаны не так, как их пишет электронная таблица.";
-constexpr char kOutOfMemory[] = "Вставка отменена: для неё не хватило памяти.";
-
-// A flavour's size in megabytes, a tenth rounded up, so that a size past the limit never
-// reads as the limit: "1\u00A0МБ", "3,5\u00A0МБ".
-QString Megabytes(std::size_t bytes) {
-    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-    const std::size_t tenths =
-        (bytes / kMegabyte) * 10 + ((bytes % kMegabyte) * 10 + kMegabyte - 1) / kMegabyte;
-    QString size = QString::number(tenths / 10);
-    if (tenths % 10 != 0) {
-        size += QLatin1Char(',') + QString::number(tenths % 10);
-    }
-    return size + QChar(0x00A0) + ToQString("МБ");
-}
-
 // The likely cause of a ragged block.
 QString RaggedCause(BlockOrigin origin) {
     if (origin.source == BlockSource::Text) {
@@ -83,31 +54,6 @@ QString RaggedCause(BlockOrigin origin) {
 }
 
 } // namespace
-
-QString UnreadRefusal(clipboard::TableFault fault, std::size_t bytes) {
-    using clipboard::TableFault;
-    switch (fault) {
-    case TableFault::TooManyBytes:
-        return ToQString(kTooManyBytes)
-            .arg(Megabytes(bytes), Megabytes(clipboard::kMostFlavourBytes));
-    case TableFault::TooManyCells:
-        return ToQString(kTooManyCells)
-            .arg(Counted(static_cast<qsizetype>(clipboard::kMostCells), kCells)
-                     .replace(QLatin1Char(' '), QChar(0x00A0)));
-    case TableFault::ManyAttributes:
-        return ToQString(kManyAttributes).arg(clipboard::kMostAttributes);
-    case TableFault::DocumentType:
-        return ToQString(kDocumentType);
-    case TableFault::Cut:
-        return ToQString(kCut);
-    case TableFault::NoTable:
-    case TableFault::Unreadable:
-        break;
-    }
-    return ToQString(kUnreadable);
-}
-
-QString OutOfMemoryRefusal() { return ToQString(kOutOfMemory); }
 
 std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int rows,
                                     BlockOrigin origin) {

@@ -14,20 +14,12 @@
 // A count before a word gives it its Russian form (1 ячейка, 2 ячейки, 5 ячеек). A ragged block
 // is told as ragged even when it is also too large. A block with no row is never refused: it
 // pastes nothing. The words are the constants of paste_refusal.cpp.
-//
-// A paste that finds nothing it can read is refused too (clipboard_block.h): a flavour longer
-// than the clipboard's kMostFlavourBytes, told with its size and the limit in megabytes, a tenth
-// rounded up ("3,5 МБ"), or a table the clipboard offered with no text beside it, told by why
-// its reader gave none (clipboard/table_cells.h); and so is a paste that failed for want of
-// memory.
 #pragma once
 
-#include "clipboard/table_cells.h"
 #include "windows/grid/clipboard_text.h"
 
 #include <QString>
 
-#include <cstddef>
 #include <optional>
 
 namespace windows {
@@ -48,10 +40,5 @@ struct BlockOrigin {
 // cell to the grid's edges, its last column and row counted; nothing when it can be pasted.
 std::optional<QString> PasteRefusal(const CellTexts &block, int columns, int rows,
                                     BlockOrigin origin = {});
-
-// Why a flavour gave nothing to paste, `bytes` long.
-QString UnreadRefusal(clipboard::TableFault fault, std::size_t bytes);
-
-QString OutOfMemoryRefusal();
 
 } // namespace windows

@@ -3,6 +3,7 @@
 #include "windows/grid/cell_delegate.h"
 #include "windows/grid/grid_cells.h"
 #include "windows/grid/paste_refusal.h"
+#include "windows/grid/unread_refusal.h"
 #include "windows/palette.h"
 
 #include <QAccessible>
