@@ -27,6 +27,7 @@ constexpr char kMegabytes[] = "%1\u00A0МБ";
 constexpr bool TakesGenitivePlural(std::size_t count) {
     return count % 10 != 1 || count % 100 == 11;
 }
+
 static_assert(TakesGenitivePlural(clipboard::kMostCells));
 static_assert(TakesGenitivePlural(clipboard::kMostAttributes));
 
