@@ -116,6 +116,12 @@ TableReading ReadGnumericTable(std::string_view xml, model::NumberFormat format)
     if (xml.size() > kMostFlavourBytes) {
         return {std::nullopt, TableFault::TooManyBytes};
     }
+    // Gnumeric escapes every "<" of its cells' texts, so no "<!DOCTYPE" it writes stands in the
+    // text. One that does is refused before the parser, which would read on past an ill-formed
+    // one, reads anything.
+    if (xml.find("<!DOCTYPE") != std::string_view::npos) {
+        return {std::nullopt, TableFault::DocumentType};
+    }
     if (MostAttributes(xml, Markup::Xml) > kMostAttributes) {
         return {std::nullopt, TableFault::ManyAttributes};
     }

@@ -55,6 +55,50 @@ std::size_t AfterRawText(std::string_view text, std::size_t from, std::string_vi
     return text.size();
 }
 
+void SkipBlanks(std::string_view text, std::size_t &i) {
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+}
+
+// A quoted literal at `i`, passed over to just after its closing quote (the text's end when none
+// closes it); false when no quote stands there.
+bool SkipLiteral(std::string_view text, std::size_t &i) {
+    if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) {
+        return false;
+    }
+    const std::size_t close = text.find(text[i], i + 1);
+    i = close == std::string_view::npos ? text.size() : close + 1;
+    return true;
+}
+
+// Where an HTML document type that starts at `at` ends, as libxml2's HTML parser reads one:
+// "<!DOCTYPE", its name, a SYSTEM literal or a PUBLIC literal and a system literal, then
+// anything to the next ">". Its literals may hold ">" and "<".
+std::size_t AfterHtmlDocumentType(std::string_view text, std::size_t at) {
+    std::size_t i = at + 9;
+    SkipBlanks(text, i);
+    if (i < text.size() && StartsName(text[i], Markup::Xml)) {
+        while (i < text.size() && IsNameCharacter(text[i], Markup::Xml)) {
+            ++i;
+        }
+    }
+    SkipBlanks(text, i);
+    const std::string_view rest = text.substr(i);
+    if (StartsWithNoCase(rest, "SYSTEM")) {
+        i += 6;
+        SkipBlanks(text, i);
+        SkipLiteral(text, i);
+    } else if (StartsWithNoCase(rest, "PUBLIC")) {
+        i += 6;
+        SkipBlanks(text, i);
+        SkipLiteral(text, i);
+        SkipBlanks(text, i);
+        SkipLiteral(text, i);
+    }
+    return After(text, i, ">");
+}
+
 struct Tag {
     std::size_t end;        // just after it
     std::size_t attributes; // what stands after its name
@@ -107,8 +151,18 @@ Tag ReadTag(std::string_view text, std::size_t at, Markup markup) {
             ++i;
         }
         if (i < text.size() && (text[i] == '"' || text[i] == '\'')) {
-            const std::size_t close = text.find(text[i], i + 1);
-            i = close == std::string_view::npos ? text.size() : close + 1;
+            // No XML value holds a "<": at one the XML parser gives up the tag and reads on
+            // from there, so the scan does too.
+            const char ends[] = {text[i], markup == Markup::Xml ? '<' : text[i], '\0'};
+            const std::size_t close = text.find_first_of(ends, i + 1);
+            if (close == std::string_view::npos) {
+                i = text.size();
+            } else if (text[close] == '<') {
+                tag.end = close;
+                break;
+            } else {
+                i = close + 1;
+            }
         } else {
             while (i < text.size() && !IsBlank(text[i]) && text[i] != '>') {
                 ++i;
@@ -125,17 +179,25 @@ std::size_t MostAttributes(std::string_view text, Markup markup) {
     std::size_t i = 0;
     while ((i = text.find('<', i)) != std::string_view::npos) {
         const std::string_view rest = text.substr(i);
+        const bool html = markup == Markup::Html;
         if (rest.starts_with("<!--")) {
             i = After(text, i + 4, "-->");
-        } else if (markup == Markup::Xml && rest.starts_with("<![CDATA[")) {
+        } else if (html && rest.size() > 2 && rest[1] == '!' &&
+                   StartsWithNoCase(rest.substr(2), "DOCTYPE")) {
+            i = AfterHtmlDocumentType(text, i);
+        } else if (html && rest.size() > 2 && rest[1] == '/' && StartsName(rest[2], markup)) {
+            // An HTML end tag: libxml2 passes over anything in it to its ">", quotes and all.
+            i = After(text, i + 2, ">");
+        } else if (!html && rest.starts_with("<![CDATA[")) {
             i = After(text, i + 9, "]]>");
-        } else if (markup == Markup::Xml && rest.starts_with("<?")) {
+        } else if (!html && rest.size() > 2 && rest[1] == '?' && StartsName(rest[2], markup)) {
+            // An XML processing instruction; "<?" with no target is read on as text.
             i = After(text, i + 2, "?>");
         } else if (rest.size() > 1 && StartsTag(rest[1], markup)) {
             const Tag tag = ReadTag(text, i, markup);
             most = std::max(most, tag.attributes);
             i = tag.end;
-            if (markup == Markup::Html) {
+            if (html) {
                 for (const std::string_view raw : {"script", "style"}) {
                     if (tag.name.size() == raw.size() && StartsWithNoCase(tag.name, raw)) {
                         i = AfterRawText(text, i, raw);
