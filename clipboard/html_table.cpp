@@ -221,9 +221,13 @@ Cell ReadCell(xmlNode *node, const std::optional<NumberLanguage> &tableLanguage,
     }
     std::optional<NumberLanguage> language = tableLanguage;
     if (sdnum) {
+        // The id is the number before the first ";"; one that is no number names no language.
         long id = 0;
-        std::from_chars(sdnum->data(), sdnum->data() + sdnum->size(), id);
-        if (const std::optional<NumberLanguage> ofId = LanguageOfId(id)) {
+        const std::from_chars_result read =
+            std::from_chars(sdnum->data(), sdnum->data() + sdnum->size(), id);
+        const std::optional<NumberLanguage> ofId =
+            read.ec == std::errc() ? LanguageOfId(id) : std::nullopt;
+        if (ofId) {
             language = ofId;
         }
     }
