@@ -35,8 +35,9 @@ void UnreadRefusalTest::unreadRefusals_data() {
         << TableFault::TooManyBytes << kMegabyte * 300 << tooLong.arg("300");
     QTest::newRow("more cells than any table")
         << TableFault::TooManyCells << qulonglong{0}
-        << QStringLiteral("Вставляемая таблица больше 65536\u00A0ячеек: столько не вмещает ни "
-                          "одна таблица программы.");
+        << QStringLiteral(
+               "Вставляемая таблица больше 65\u00A0536\u00A0ячеек: столько не вмещает ни "
+               "одна таблица программы.");
     QTest::newRow("an element of many attributes")
         << TableFault::ManyAttributes << qulonglong{0}
         << QStringLiteral("Вставляемая таблица не прочитана: у элемента её разметки больше "

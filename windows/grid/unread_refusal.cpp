@@ -31,6 +31,15 @@ constexpr bool TakesGenitivePlural(std::size_t count) {
 static_assert(TakesGenitivePlural(clipboard::kMostCells));
 static_assert(TakesGenitivePlural(clipboard::kMostAttributes));
 
+// A count with its thousands set apart by no-break spaces, as Russian writes it: "65 536".
+QString GroupedDigits(std::size_t count) {
+    QString digits = QString::number(count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+        digits.insert(at, QChar(0x00A0));
+    }
+    return digits;
+}
+
 // A size in megabytes, a tenth rounded up: "1 МБ", "3,5 МБ".
 QString Megabytes(std::size_t bytes) {
     constexpr std::size_t kMegabyte = std::size_t{1} << 20;
@@ -52,9 +61,9 @@ QString UnreadRefusal(clipboard::TableFault fault, std::size_t bytes) {
         return ToQString(kTooManyBytes)
             .arg(Megabytes(bytes), Megabytes(clipboard::kMostFlavourBytes));
     case TableFault::TooManyCells:
-        return ToQString(kTooManyCells).arg(clipboard::kMostCells);
+        return ToQString(kTooManyCells).arg(GroupedDigits(clipboard::kMostCells));
     case TableFault::ManyAttributes:
-        return ToQString(kManyAttributes).arg(clipboard::kMostAttributes);
+        return ToQString(kManyAttributes).arg(GroupedDigits(clipboard::kMostAttributes));
     case TableFault::DocumentType:
         return ToQString(kDocumentType);
     case TableFault::Cut:
