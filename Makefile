@@ -18,7 +18,7 @@ PACKAGES := cmake make g++ clang libclang-rt-dev llvm \
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
-# (clang with libFuzzer and the sanitizers, the model and the clipboard's HTML reader),
+# (clang with libFuzzer and the sanitizers, the model and the clipboard's readers),
 # win64-model and win64 (the model, and the whole program, for 64-bit Windows: below, through
 # make test-windows-model, make windows and make test-windows).
 PRESET ?= dev

@@ -50,6 +50,8 @@ void WindowFlow::CreateWindows() {
     mainWindow_ = std::make_unique<windows::TForm1>();
     helpWindow_ = std::make_unique<windows::TForm4>();
     mainWindow_->SetNumberFormat(format_);
+    // A paste into the table is a step too: the table runs it through the same guard.
+    mainWindow_->SetStepGuard(RunStep);
 
     // A computation that fails into the default error box ends inside the click that ran it,
     // so "Расчет" keeps its pressed look until it is pressed and released again.

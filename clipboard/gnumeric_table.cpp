@@ -1,13 +1,15 @@
 #include "clipboard/gnumeric_table.h"
 
 #include "clipboard/cell_numbers.h"
+#include "clipboard/markup_limits.h"
 #include "clipboard/xml_tree.h"
 
 #include <libxml/parser.h>
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
+#include <memory>
+#include <new>
 
 namespace clipboard {
 
@@ -39,15 +41,33 @@ std::string Content(const xmlNode *node) {
     return text;
 }
 
-// A whole number attribute; nothing when it is missing or not one.
-std::optional<long> Number(const xmlNode *node, const char *name) {
+// A whole number attribute; nothing when it is missing or no number of 64 bits.
+std::optional<long long> Number(const xmlNode *node, const char *name) {
     const std::optional<std::string> text = Attribute(node, name);
-    long value = 0;
-    if (!text || std::from_chars(text->data(), text->data() + text->size(), value).ptr !=
-                     text->data() + text->size()) {
+    if (!text) {
+        return std::nullopt;
+    }
+    long long value = 0;
+    const char *end = text->data() + text->size();
+    const auto [last, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc() || last != end) {
         return std::nullopt;
     }
     return value;
+}
+
+// The place of `value` in the `count` places from `base`; nothing when it is outside them. The
+// difference is taken without a sign, so no coordinate and no base can overflow it.
+std::optional<std::size_t> Place(long long value, long long base, std::size_t count) {
+    if (value < base) {
+        return std::nullopt;
+    }
+    const unsigned long long place =
+        static_cast<unsigned long long>(value) - static_cast<unsigned long long>(base);
+    if (place >= count) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(place);
 }
 
 // A cell reference such as "B3" as a zero-based column and row; nothing when it is none.
@@ -65,41 +85,94 @@ std::optional<std::pair<long, long>> CellReference(std::string_view text) {
     return std::pair{column - 1, row - 1};
 }
 
+// Gnumeric writes no document type. One would declare entities, each expanded again at every
+// read of the cells holding it: the parser stops at the document type before its declarations.
+void StopAtDocumentType(void *context, const xmlChar * /*name*/, const xmlChar * /*externalId*/,
+                        const xmlChar * /*systemId*/) {
+    xmlStopParser(static_cast<xmlParserCtxt *>(context));
+}
+
+struct XmlParserFree {
+    void operator()(xmlParserCtxt *parser) const { xmlFreeParserCtxt(parser); }
+};
+
+// No entity substitution, no DTD loaded, nothing from the network.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+static_assert((kParseOptions & (XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR |
+                                XML_PARSE_XINCLUDE | XML_PARSE_HUGE)) == 0);
+
+// Why a range's size is none: missing or no count, or more cells than kMostCells.
+TableFault SizeFault(const std::optional<long long> &columns,
+                     const std::optional<long long> &rows) {
+    if (!columns || !rows || *columns < 1 || *rows < 1) {
+        return TableFault::Unreadable;
+    }
+    return TableFault::TooManyCells;
+}
+
 } // namespace
 
-std::optional<TableCells> TableFromGnumeric(std::string_view xml, model::NumberFormat format) {
-    if (xml.size() > static_cast<std::size_t>(INT_MAX)) {
-        return std::nullopt;
+TableReading ReadGnumericTable(std::string_view xml, model::NumberFormat format) {
+    if (xml.size() > kMostFlavourBytes) {
+        return {std::nullopt, TableFault::TooManyBytes};
     }
-    const XmlDoc doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    // Gnumeric escapes every "<" of its cells' texts, so no "<!DOCTYPE" it writes stands in the
+    // text. One that does is refused before the parser, which would read on past an ill-formed
+    // one, reads anything.
+    if (xml.find("<!DOCTYPE") != std::string_view::npos) {
+        return {std::nullopt, TableFault::DocumentType};
+    }
+    if (MostAttributes(xml, Markup::Xml) > kMostAttributes) {
+        return {std::nullopt, TableFault::ManyAttributes};
+    }
+    const std::unique_ptr<xmlParserCtxt, XmlParserFree> parser(xmlNewParserCtxt());
+    if (!parser || parser->sax == nullptr) {
+        throw std::bad_alloc();
+    }
+    parser->sax->internalSubset = StopAtDocumentType;
+    const XmlDoc doc(xmlCtxtReadMemory(parser.get(), xml.data(), static_cast<int>(xml.size()),
+                                       nullptr, nullptr, kParseOptions));
+    if (parser->errNo == XML_ERR_USER_STOP) {
+        return {std::nullopt, TableFault::DocumentType};
+    }
+    // The parser gives no document when the text is no whole XML document: cut, nested deeper
+    // than libxml2's 256 elements, or not XML at all.
     xmlNode *range = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (range == nullptr || !IsElement(range, "ClipboardRange")) {
-        return std::nullopt;
+        return {std::nullopt, TableFault::Unreadable};
     }
-    const long columns = Number(range, "Cols").value_or(0);
-    const long rows = Number(range, "Rows").value_or(0);
-    const long baseColumn = Number(range, "BaseCol").value_or(0);
-    const long baseRow = Number(range, "BaseRow").value_or(0);
-    if (columns < 1 || rows < 1 || static_cast<unsigned long>(columns) > kMostCells ||
-        static_cast<unsigned long>(columns) * static_cast<unsigned long>(rows) > kMostCells) {
-        return std::nullopt;
+    const std::optional<long long> columnCount = Number(range, "Cols");
+    const std::optional<long long> rowCount = Number(range, "Rows");
+    if (!columnCount || !rowCount || *columnCount < 1 || *rowCount < 1 ||
+        static_cast<unsigned long long>(*columnCount) > kMostCells ||
+        static_cast<unsigned long long>(*rowCount) >
+            kMostCells / static_cast<unsigned long long>(*columnCount)) {
+        return {std::nullopt, SizeFault(columnCount, rowCount)};
+    }
+    const auto columns = static_cast<std::size_t>(*columnCount);
+    const auto rows = static_cast<std::size_t>(*rowCount);
+    // A base Gnumeric leaves out is 0; one that is there is a place on a sheet.
+    const std::optional<long long> baseColumn =
+        Attribute(range, "BaseCol") ? Number(range, "BaseCol") : 0LL;
+    const std::optional<long long> baseRow =
+        Attribute(range, "BaseRow") ? Number(range, "BaseRow") : 0LL;
+    if (!baseColumn || !baseRow || *baseColumn < 0 || *baseRow < 0) {
+        return {std::nullopt, TableFault::Unreadable};
     }
     TableCells table;
     table.fromSpreadsheet = true;
-    table.rows.assign(static_cast<std::size_t>(rows),
-                      std::vector<std::string>(static_cast<std::size_t>(columns)));
-    const auto inside = [&](long column, long row) {
-        return column >= 0 && column < columns && row >= 0 && row < rows;
-    };
+    table.rows.assign(rows, std::vector<std::string>(columns));
     if (const xmlNode *cells = Child(range, "Cells")) {
         for (const xmlNode *cell = cells->children; cell != nullptr; cell = cell->next) {
             if (!IsElement(cell, "Cell")) {
                 continue;
             }
-            const std::optional<long> row = Number(cell, "Row");
-            const std::optional<long> column = Number(cell, "Col");
-            if (!row || !column || !inside(*column - baseColumn, *row - baseRow)) {
+            const std::optional<long long> row = Number(cell, "Row");
+            const std::optional<long long> column = Number(cell, "Col");
+            const std::optional<std::size_t> i = row ? Place(*row, *baseRow, rows) : std::nullopt;
+            const std::optional<std::size_t> j =
+                column ? Place(*column, *baseColumn, columns) : std::nullopt;
+            if (!i || !j) {
                 continue;
             }
             std::string text = Content(cell);
@@ -109,11 +182,13 @@ std::optional<TableCells> TableFromGnumeric(std::string_view xml, model::NumberF
                     text = std::move(*number);
                 }
             }
-            table.rows[static_cast<std::size_t>(*row - baseRow)]
-                      [static_cast<std::size_t>(*column - baseColumn)] = std::move(text);
+            table.rows[*i][*j] = std::move(text);
         }
     }
     if (const xmlNode *merges = Child(range, "MergedRegions")) {
+        // Gnumeric's regions never overlap, so together they cover the range's cells at most;
+        // regions that cover more overlap, and would cost the range's cells each.
+        std::size_t covered = 0;
         for (const xmlNode *merge = merges->children; merge != nullptr; merge = merge->next) {
             if (!IsElement(merge, "Merge")) {
                 continue;
@@ -128,18 +203,31 @@ std::optional<TableCells> TableFromGnumeric(std::string_view xml, model::NumberF
                 continue;
             }
             table.mergedCells = true;
-            for (long row = first->second; row <= std::min(last->second, rows - 1); ++row) {
-                for (long column = first->first; column <= std::min(last->first, columns - 1);
-                     ++column) {
-                    if (row != first->second || column != first->first) {
-                        table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]
-                            .clear();
+            const auto top = static_cast<std::size_t>(first->second);
+            const auto left = static_cast<std::size_t>(first->first);
+            const std::size_t bottom = std::min(static_cast<std::size_t>(last->second), rows - 1);
+            const std::size_t right = std::min(static_cast<std::size_t>(last->first), columns - 1);
+            if (top > bottom || left > right) {
+                continue;
+            }
+            covered += (bottom - top + 1) * (right - left + 1);
+            if (covered > rows * columns) {
+                return {std::nullopt, TableFault::Unreadable};
+            }
+            for (std::size_t row = top; row <= bottom; ++row) {
+                for (std::size_t column = left; column <= right; ++column) {
+                    if (row != top || column != left) {
+                        table.rows[row][column].clear();
                     }
                 }
             }
         }
     }
-    return table;
+    return {std::move(table)};
+}
+
+std::optional<TableCells> TableFromGnumeric(std::string_view xml, model::NumberFormat format) {
+    return ReadGnumericTable(xml, format).table;
 }
 
 } // namespace clipboard

@@ -10,6 +10,16 @@
 // - A merged region ("A3:B3", counted from the range's first cell) keeps the text of its first
 //   cell; the others are empty.
 // The table is a spreadsheet's, and is never ragged.
+//
+// What is no such range is a fault (table_cells.h), never a part of a table: a text longer than
+// kMostFlavourBytes or with an element of more than kMostAttributes attributes (neither is
+// parsed), a document type (Gnumeric writes none; the parser stops at it, before any entity is
+// declared, so none is ever expanded and no file or address it names is read), a text that is
+// no whole XML document (cut, nested deeper than libxml2's 256 elements), a size that is missing,
+// no number, below 1 or past kMostCells, a base that is no number or below 0, and merged regions
+// that together cover more cells than the range has (Gnumeric's never overlap). Every number is
+// read whole and checked before it is counted with: a cell whose place is no number, or outside
+// the range whatever its base, is passed over.
 #pragma once
 
 #include "clipboard/table_cells.h"
@@ -20,8 +30,10 @@
 
 namespace clipboard {
 
-// The table of the XML text, its numbers written in `format`; nothing when it is no Gnumeric
-// clipboard range, or one larger than kMostCells.
+// The table of the XML text, its numbers written in `format`, or why there is none.
+TableReading ReadGnumericTable(std::string_view xml, model::NumberFormat format);
+
+// The table alone; nothing when there is none.
 std::optional<TableCells> TableFromGnumeric(std::string_view xml, model::NumberFormat format);
 
 } // namespace clipboard

@@ -1,6 +1,7 @@
 #include "clipboard/html_table.h"
 
 #include "clipboard/cell_numbers.h"
+#include "clipboard/markup_limits.h"
 #include "clipboard/xml_tree.h"
 
 #include <libxml/HTMLparser.h>
@@ -8,7 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <climits>
+#include <memory>
+#include <new>
 
 namespace clipboard {
 
@@ -219,9 +221,13 @@ Cell ReadCell(xmlNode *node, const std::optional<NumberLanguage> &tableLanguage,
     }
     std::optional<NumberLanguage> language = tableLanguage;
     if (sdnum) {
+        // The id is the number before the first ";"; one that is no number names no language.
         long id = 0;
-        std::from_chars(sdnum->data(), sdnum->data() + sdnum->size(), id);
-        if (const std::optional<NumberLanguage> ofId = LanguageOfId(id)) {
+        const std::from_chars_result read =
+            std::from_chars(sdnum->data(), sdnum->data() + sdnum->size(), id);
+        const std::optional<NumberLanguage> ofId =
+            read.ec == std::errc() ? LanguageOfId(id) : std::nullopt;
+        if (ofId) {
             language = ofId;
         }
     }
@@ -324,50 +330,102 @@ std::string_view WithoutWindowsHeader(std::string_view html) {
     return tag == std::string_view::npos ? std::string_view() : html.substr(tag);
 }
 
-// The text with every byte that does not belong to a UTF-8 sequence made U+FFFD, as Qt reads
-// such bytes: the parser would stop at the first of them, and the rest of the cell would be lost.
+// The length of the well-formed UTF-8 sequence at the start of `text` (Unicode's table of
+// well-formed byte sequences: no overlong form, no surrogate, nothing past U+10FFFF); 0 when
+// none starts there. NUL is none: the parser would take it for the end of the text.
+std::size_t SequenceLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continues = [&](std::size_t i, unsigned char low, unsigned char high) {
+        return i < text.size() && byte(i) >= low && byte(i) <= high;
+    };
+    const unsigned char lead = byte(0);
+    if (lead == 0x00) {
+        return 0;
+    }
+    if (lead < 0x80) {
+        return 1;
+    }
+    // The second byte's range after each lead; the later ones are 80..BF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (!continues(1, low, high)) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!continues(i, 0x80, 0xBF)) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The text with each byte that starts no well-formed sequence made U+FFFD, as Qt reads such
+// bytes: the parser would stop at the first of them, and the rest of the cell would be lost.
 std::string AsUtf8(std::string_view text) {
     std::string valid;
     valid.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x06 ? 2
-                                   : (lead >> 4) == 0x0E ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        std::size_t j = 1;
-        while (j < length && i + j < text.size() &&
-               (static_cast<unsigned char>(text[i + j]) & 0xC0) == 0x80) {
-            ++j;
-        }
-        if (length != 0 && j == length) {
-            valid.append(text.substr(i, length));
-            i += length;
-        } else {
+    while (!text.empty()) {
+        const std::size_t length = SequenceLength(text);
+        if (length == 0) {
             valid.append("\uFFFD");
-            i += 1;
+            text.remove_prefix(1);
+        } else {
+            valid.append(text.substr(0, length));
+            text.remove_prefix(length);
         }
     }
     return valid;
 }
 
+struct HtmlParserFree {
+    void operator()(htmlParserCtxt *parser) const { htmlFreeParserCtxt(parser); }
+};
+
 } // namespace
 
-std::optional<TableCells> TableFromHtml(std::string_view html, model::NumberFormat format) {
+TableReading ReadHtmlTable(std::string_view html, model::NumberFormat format) {
+    if (html.size() > kMostFlavourBytes) {
+        return {std::nullopt, TableFault::TooManyBytes};
+    }
     const std::string text = AsUtf8(WithoutWindowsHeader(html));
-    if (text.empty() || text.size() > static_cast<std::size_t>(INT_MAX)) {
-        return std::nullopt;
+    if (text.empty()) {
+        return {};
+    }
+    if (MostAttributes(text, Markup::Html) > kMostAttributes) {
+        return {std::nullopt, TableFault::ManyAttributes};
     }
     // The text is UTF-8 whatever its meta element says: the clipboard's bytes were decoded
-    // before it came here.
-    const XmlDoc doc(htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                                    HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                                        HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC));
+    // before it came here. HTML has no entities but its own, and loads nothing.
+    const std::unique_ptr<htmlParserCtxt, HtmlParserFree> parser(htmlNewParserCtxt());
+    if (!parser) {
+        throw std::bad_alloc();
+    }
+    const XmlDoc doc(htmlCtxtReadMemory(
+        parser.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+        HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
+            HTML_PARSE_IGNORE_ENC));
+    // A parser that stopped before the end (nested too deep, a text too long) leaves the rest
+    // of the document unread: what it read is no whole table.
+    if (parser->disableSAX != 0) {
+        return {std::nullopt, TableFault::Cut};
+    }
     xmlNode *root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (root == nullptr) {
-        return std::nullopt;
+        return {};
     }
     std::vector<xmlNode *> tables;
     if (IsElement(root, "table")) {
@@ -387,13 +445,17 @@ std::optional<TableCells> TableFromHtml(std::string_view html, model::NumberForm
     std::size_t count = 0;
     for (xmlNode *node : tables) {
         if (!LayOut(node, format, table, count)) {
-            return std::nullopt;
+            return {std::nullopt, TableFault::TooManyCells};
         }
     }
     if (table.rows.empty()) {
-        return std::nullopt;
+        return {};
     }
-    return table;
+    return {std::move(table)};
+}
+
+std::optional<TableCells> TableFromHtml(std::string_view html, model::NumberFormat format) {
+    return ReadHtmlTable(html, format).table;
 }
 
 } // namespace clipboard

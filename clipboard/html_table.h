@@ -24,6 +24,13 @@
 //   table's first; a text in no language the program knows stays as it stands
 //   (cell_numbers.h).
 // - It comes from a spreadsheet when a cell carries Calc's or Excel's attributes of values.
+//
+// The text is read as UTF-8 by one strict rule: each byte that starts no well-formed sequence
+// (Unicode's table of them: no overlong form, no surrogate, nothing past U+10FFFF), and each
+// NUL, is read as U+FFFD. No table is read from a text longer than kMostFlavourBytes, one with
+// an element of more than kMostAttributes attributes (markup_limits.h), one the parser stopped
+// reading before its end (nested deeper than libxml2's 256 elements), or one larger than
+// kMostCells: each is a fault (table_cells.h), a text with no table row none.
 #pragma once
 
 #include "clipboard/table_cells.h"
@@ -34,9 +41,10 @@
 
 namespace clipboard {
 
-// The table of the HTML text (UTF-8: a byte of no UTF-8 sequence is read as U+FFFD), its
-// numbers written in `format`; nothing when it holds no
-// table, or one larger than kMostCells.
+// The table of the HTML text, its numbers written in `format`, or why there is none.
+TableReading ReadHtmlTable(std::string_view html, model::NumberFormat format);
+
+// The table alone; nothing when there is none.
 std::optional<TableCells> TableFromHtml(std::string_view html, model::NumberFormat format);
 
 } // namespace clipboard

@@ -12,6 +12,10 @@ set(LEONTIEF_RELEASE 1.0 2026-12-15)
 # The product's name as its users read it: the menu entry, the Start-menu shortcut, the list of
 # installed programs.
 set(LEONTIEF_PRODUCT_NAME "Модель Леонтьева")
+# The name and the makers in English, for the desktop entry and the AppStream description,
+# whose untranslated texts are English and whose Russian ones are declared as such.
+set(LEONTIEF_PRODUCT_NAME_EN "Leontief Model")
+set(LEONTIEF_VENDOR_EN "Leontief model project team")
 # The desktop's id of the program: the names of its desktop entry and AppStream description,
 # and the desktop file name the program gives the desktop.
 set(LEONTIEF_APP_ID org.example.leontief)

@@ -262,6 +262,10 @@ void TForm1::SetNumberFormat(std::function<model::NumberFormat()> format) {
     StringGrid1->setNumberFormat(std::move(format));
 }
 
+void TForm1::SetStepGuard(std::function<bool(const std::function<void()> &step)> guard) {
+    StringGrid1->setStepGuard(std::move(guard));
+}
+
 void TForm1::KeepComputePressed() { Panel2->abandonRelease(); }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {

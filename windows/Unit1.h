@@ -125,6 +125,9 @@ class TForm1 : public QMainWindow {
     // paste into the table, whose numbers the paste writes in it; "." until set.
     void SetNumberFormat(std::function<model::NumberFormat()> format);
 
+    // The guard a paste into the table runs through, as every step of the program does.
+    void SetStepGuard(std::function<bool(const std::function<void()> &step)> guard);
+
     // "Расчет" keeps its pressed look after a computation that failed into the default error
     // box, until it is pressed and released again.
     void KeepComputePressed();

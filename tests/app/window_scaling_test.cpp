@@ -25,6 +25,10 @@
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -249,6 +253,40 @@ void VerifyLines(QWidget &window, const QStringList &lines) {
     }
 }
 
+// The lines of a text box that wrap, and the fields of its tab-aligned lines that do not begin
+// on their tab stop: the stop of their number, counted from the line's start.
+QStringList HelpLayoutFaults(const QPlainTextEdit &box) {
+    QStringList faults;
+    const QTextDocument *document = box.document();
+    const auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document->documentLayout());
+    const qreal stop = box.tabStopDistance();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+        const QTextLayout *lines = block.layout();
+        if (lines->lineCount() != 1) {
+            faults
+                << QStringLiteral("«%1» takes %2 lines").arg(block.text()).arg(lines->lineCount());
+            continue;
+        }
+        const QTextLine line = lines->lineAt(0);
+        const qreal start = line.cursorToX(0);
+        int field = 0;
+        for (qsizetype tab = block.text().indexOf(QLatin1Char('\t')); tab >= 0;
+             tab = block.text().indexOf(QLatin1Char('\t'), tab + 1)) {
+            ++field;
+            const qreal x = line.cursorToX(static_cast<int>(tab + 1)) - start;
+            if (qAbs(x - field * stop) > 0.5) {
+                faults << QStringLiteral("«%1»: field %2 begins at %3, not %4")
+                              .arg(block.text())
+                              .arg(field + 1)
+                              .arg(x)
+                              .arg(field * stop);
+            }
+        }
+    }
+    return faults;
+}
+
 // Names that fit their cells whole at 100 %, with letters that reach below the line.
 const QStringList kNames = {"Уголь", "Руда", "Хлеб", "Сталь", "Труд"};
 
@@ -329,10 +367,15 @@ class WindowScalingTest : public QObject {
         VerifyWhole(form);
     }
 
+    // The help's lines, the long formulas among them, each stay one line in the box, and the
+    // fields of its tab-aligned rows each begin on their own tab stop, so the matrices' columns
+    // line up.
     void helpWindow() {
         windows::TForm4 form;
         Show(form);
         VerifyWhole(form, Overflow::Scrolling);
+        const QStringList faults = HelpLayoutFaults(*form.RichEdit1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void aboutBox() {

@@ -8,9 +8,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
+using clipboard::ReadGnumericTable;
+using clipboard::TableFault;
 using clipboard::TableFromGnumeric;
 using clipboard_test::Fixture;
 using clipboard_test::kTask;
@@ -88,6 +91,120 @@ TEST(GnumericTable, RangeRules) {
             EXPECT_EQ(table->rows, *c.rows);
         }
     }
+}
+
+// The same text, `count` times.
+std::string Repeated(std::string_view text, std::size_t count) {
+    std::string repeated;
+    repeated.reserve(text.size() * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// Texts crafted to make the reader crash, freeze or fill the memory, or paste a part of a table
+// or what is no table at all: each is refused for its fault, at once and with little memory. The
+// large ones are made here from a short pattern; the others are fixtures.
+TEST(GnumericTable, CraftedTextsAreRefusedForTheirFault) {
+    struct Case {
+        const char *what;
+        std::string xml;
+        TableFault fault;
+    };
+
+    std::string tooLong = Range("Cols=\"1\" Rows=\"1\"", "<gnm:Cells>");
+    tooLong += Repeated("<gnm:Cell Row=\"0\" Col=\"0\" ValueType=\"60\">x</gnm:Cell>",
+                        clipboard::kMostFlavourBytes / 40) +
+               "</gnm:Cells>";
+    // Each region clearing the whole range again would cost the range's cells per region.
+    const std::string overlappingMerges =
+        Range("Cols=\"256\" Rows=\"256\"", "<gnm:MergedRegions>" +
+                                               Repeated("<gnm:Merge>A1:IV256</gnm:Merge>", 30'000) +
+                                               "</gnm:MergedRegions>");
+    std::string manyAttributes = "<gnm:Cell";
+    for (int i = 0; i < 60'000; ++i) {
+        manyAttributes += " a" + std::to_string(i) + "=\"\"";
+    }
+    manyAttributes =
+        Range("Cols=\"1\" Rows=\"1\"", "<gnm:Cells>" + manyAttributes + "/></gnm:Cells>");
+    const std::string deep =
+        Range("Cols=\"1\" Rows=\"1\"", Repeated("<a>", 300) + Repeated("</a>", 300));
+
+    const Case cases[] = {
+        {"entities declared and expanded at every read", Fixture("crafted-gnumeric-entities.xml"),
+         TableFault::DocumentType},
+        {"a size whose count of cells wraps", Fixture("crafted-gnumeric-size-wrap.xml"),
+         TableFault::TooManyCells},
+        {"a text longer than any flavour read", tooLong, TableFault::TooManyBytes},
+        {"merged regions over the whole range, again and again", overlappingMerges,
+         TableFault::Unreadable},
+        {"an element of many attributes", manyAttributes, TableFault::ManyAttributes},
+        {"many attributes in a value after an ill-formed one, where the parser reads on",
+         Range("Cols=\"1\" Rows=\"1\"", "<gnm:Cells a=\"x\"b=\"" + manyAttributes + "\"/>"),
+         TableFault::ManyAttributes},
+        {"many attributes after a \"<?\" the parser reads on from",
+         Range("Cols=\"1\" Rows=\"1\"", "<? " + manyAttributes), TableFault::ManyAttributes},
+        {"a document type after the range, where the parser reads on past it",
+         Range("Cols=\"1\" Rows=\"1\"", "") + "<!DOCTYPE \"<a x='\">", TableFault::DocumentType},
+        {"nested deeper than the parser goes", deep, TableFault::Unreadable},
+        {"a NUL", Range("Cols=\"1\" Rows=\"1\"", std::string("<gnm:Cells>\0</gnm:Cells>", 24)),
+         TableFault::Unreadable},
+        {"no size", Range("Cols=\"1\"", ""), TableFault::Unreadable},
+        {"no rows", Range("Cols=\"1\" Rows=\"0\"", ""), TableFault::Unreadable},
+        {"a size past 64 bits", Range("Cols=\"1\" Rows=\"100000000000000000000\"", ""),
+         TableFault::Unreadable},
+        {"a base below 0", Range("Cols=\"1\" Rows=\"1\" BaseRow=\"-1\"", ""),
+         TableFault::Unreadable},
+        {"a base that is no number", Range("Cols=\"1\" Rows=\"1\" BaseCol=\"1x\"", ""),
+         TableFault::Unreadable},
+        {"no Gnumeric range", "<table><tr><td>1</td></tr></table>", TableFault::Unreadable},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const clipboard::TableReading reading = ReadGnumericTable(c.xml, kComma);
+        EXPECT_FALSE(reading.table);
+        EXPECT_EQ(reading.fault, c.fault);
+    }
+}
+
+// An external entity naming a file of this machine: the document type is refused before the
+// entity is declared, so the file is never read and its text reaches no cell.
+TEST(GnumericTable, NoLocalFileIsEverRead) {
+    std::string xml = Fixture("crafted-gnumeric-local-file.xml");
+    const std::string file =
+        std::string("file://") + LEONTIEF_CLIPBOARD_FIXTURES + "/crafted-local-file.txt";
+    xml.replace(xml.find("@LOCAL_FILE@"), std::string_view("@LOCAL_FILE@").size(), file);
+    const clipboard::TableReading reading = ReadGnumericTable(xml, kComma);
+    EXPECT_FALSE(reading.table);
+    EXPECT_EQ(reading.fault, TableFault::DocumentType);
+}
+
+// Places read whole and counted without overflow: a row past 64 bits is no place, and a row far
+// below a base far up the sheet is outside the range, not wrapped into it.
+TEST(GnumericTable, ExtremePlacesStayOutside) {
+    const std::optional<clipboard::TableCells> table =
+        TableFromGnumeric(Fixture("crafted-gnumeric-coordinates.xml"), kComma);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows, (Rows{{"", "b"}, {"", ""}}));
+}
+
+// Regions that do not overlap are read however many there are.
+TEST(GnumericTable, ManyMergedRegions) {
+    std::string merges;
+    for (int row = 1; row <= 200; ++row) {
+        merges +=
+            "<gnm:Merge>A" + std::to_string(row) + ":B" + std::to_string(row) + "</gnm:Merge>";
+    }
+    const std::optional<clipboard::TableCells> table =
+        TableFromGnumeric(Range("Cols=\"2\" Rows=\"200\"",
+                                "<gnm:Cells><gnm:Cell Row=\"0\" Col=\"1\">x</gnm:Cell></gnm:Cells>"
+                                "<gnm:MergedRegions>" +
+                                    merges + "</gnm:MergedRegions>"),
+                          kComma);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows, Rows(200, {"", ""}));
+    EXPECT_TRUE(table->mergedCells);
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
+using clipboard::ReadHtmlTable;
+using clipboard::TableFault;
 using clipboard::TableFromHtml;
 using clipboard_test::Fixture;
 using clipboard_test::kTask;
@@ -214,6 +217,105 @@ TEST(HtmlTable, TablesLargerThanAnyPasteAreNone) {
         TableFromHtml("<table><tr><td colspan=99999>a</table>", kComma);
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->rows.front().size(), 1000U);
+}
+
+// The same text, `count` times.
+std::string Repeated(std::string_view text, std::size_t count) {
+    std::string repeated;
+    repeated.reserve(text.size() * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// A cell of so many attributes, each named apart and each after `before`.
+std::string CellOfAttributes(int count, std::string_view before = " ",
+                             std::string_view value = "") {
+    std::string cell = "<table><tr><td";
+    for (int i = 0; i < count; ++i) {
+        cell += before;
+        cell += "a" + std::to_string(i);
+        cell += value;
+    }
+    return cell + ">x</td><td>y</td></tr></table>";
+}
+
+// Texts crafted to make the reader freeze or fill the memory, or paste a part of a table as if
+// whole: each is refused for its fault, at once. The large ones are made here from a short
+// pattern. libxml2 compares each attribute with every earlier one: the 100,000 attributes of one
+// cell took it 16 seconds.
+TEST(HtmlTable, CraftedTextsAreRefusedForTheirFault) {
+    struct Case {
+        const char *what;
+        std::string html;
+        TableFault fault;
+    };
+
+    const std::string tooLong =
+        "<table><tr><td>" + std::string(clipboard::kMostFlavourBytes, 'a') + "</table>";
+    const std::string deep = "<table><tr><td>" + Repeated("<div>", 300) +
+                             "x</td><td>y</td></tr><tr><td>z</td><td>w</td></tr></table>";
+    std::string glued = "<table><tr><td";
+    for (int i = 0; i < 50'000; ++i) {
+        glued += (i == 0 ? " a" : "a") + std::to_string(i) + "=\"\"";
+    }
+    glued += ">x</table>";
+    const Case cases[] = {
+        {"a text longer than any flavour read", tooLong, TableFault::TooManyBytes},
+        {"a cell of 100,000 attributes", CellOfAttributes(100'000), TableFault::ManyAttributes},
+        {"attributes whose values hide their tag's end", CellOfAttributes(50'000, " ", "='>'"),
+         TableFault::ManyAttributes},
+        {"attributes after quoted values, no blank between", glued, TableFault::ManyAttributes},
+        {"attributes after a comment that looks like an open value",
+         "<!-- <td x=\" -->" + CellOfAttributes(50'000, " ", "=\">\""), TableFault::ManyAttributes},
+        {"attributes after a script's text that looks like an open value",
+         "<script><td x=\"</SCRIPT>" + CellOfAttributes(50'000), TableFault::ManyAttributes},
+        {"attributes after a document type's literal that looks like an open value",
+         "<!doctype html PUBLIC \"<td a=\">" + CellOfAttributes(50'000),
+         TableFault::ManyAttributes},
+        {"attributes after an end tag that looks like an open value",
+         "</p <td a=\">" + CellOfAttributes(50'000), TableFault::ManyAttributes},
+        {"nested deeper than the parser goes: the rows after would be lost", deep, TableFault::Cut},
+        {"more cells than any paste", "<table>" + Repeated("<tr><td colspan=1000>a", 100),
+         TableFault::TooManyCells},
+        {"no table", "<p>0,5</p>", TableFault::NoTable},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const clipboard::TableReading reading = ReadHtmlTable(c.html, kComma);
+        EXPECT_FALSE(reading.table);
+        EXPECT_EQ(reading.fault, c.fault);
+    }
+}
+
+// As many attributes as the limit, in a comment, a script or a quoted value as many again: the
+// table is read.
+TEST(HtmlTable, AttributesUpToTheLimit) {
+    const int most = static_cast<int>(clipboard::kMostAttributes);
+    const std::string many = Repeated(" a", clipboard::kMostAttributes + 1);
+    for (const std::string &html :
+         {CellOfAttributes(most), "<!--<td" + many + ">-->" + CellOfAttributes(most),
+          "<style>td" + many + "{}</style>" + CellOfAttributes(most),
+          "<table><tr><td title='" + many + "'>x<td>y</table>"}) {
+        SCOPED_TRACE(html.substr(0, 40));
+        const clipboard::TableReading reading = ReadHtmlTable(html, kComma);
+        ASSERT_TRUE(reading.table);
+        EXPECT_EQ(reading.table->rows, (Rows{{"x", "y"}}));
+    }
+}
+
+// NUL and every byte that starts no well-formed UTF-8 sequence (an overlong form, a surrogate,
+// past U+10FFFF) are read as U+FFFD, one for each such byte, and the table is read whole: a NUL
+// in an attribute stopped the parser, and the rows after it were lost.
+TEST(HtmlTable, NulAndIllFormedUtf8ReadAsReplacementCharacters) {
+    ExpectTable(TableFromHtml(Fixture("crafted-html-nul-attribute.html"), kComma),
+                {{{"1", "2"}, {"3", "4"}}});
+    ExpectTable(TableFromHtml(Fixture("crafted-html-utf8.html"), kComma),
+                {{{"\uFFFD\uFFFD", "\uFFFD\uFFFD\uFFFD", "\uFFFD\uFFFD\uFFFD",
+                   "\uFFFD\uFFFD\uFFFD\uFFFD", "\U0001F600"}}});
+    ExpectTable(TableFromHtml(std::string("<table><tr><td>a\0b</table>", 27), kComma),
+                {{{"a\uFFFDb"}}});
 }
 
 } // namespace

@@ -409,7 +409,9 @@ void FlowRandomTest::ExpectPaste(const windows::StringGrid &grid, const QString 
     const auto width = static_cast<int>(known->block.front().size());
     // The walk decides that a paste is refused; the refusal's words are the grid's own.
     if (known->ragged || height > rowsLeft || width > columnsLeft) {
-        pasteBox_ = windows::PasteRefusal(known->block, columnsLeft, rowsLeft).value_or(QString());
+        pasteBox_ =
+            windows::PasteRefusal(known->block, columnsLeft, rowsLeft, {}, QPoint(left, top))
+                .value_or(QString());
         QVERIFY(!pasteBox_->isEmpty());
         return;
     }

@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include <stdexcept>
+
 #include <utility>
 
 using flow_test::Click;
@@ -163,6 +165,7 @@ class WindowFlowTest : public QObject {
     void failedComputationChangesNothing();
     void refusedPasteIsReportedAndChangesNothing_data();
     void refusedPasteIsReportedAndChangesNothing();
+    void failedPasteEndsInTheDefaultErrorBox();
     void pastedSpreadsheetTaskComputesItsY_data();
     void pastedSpreadsheetTaskComputesItsY();
     void exitPaths_data();
@@ -673,6 +676,29 @@ void WindowFlowTest::refusedPasteIsReportedAndChangesNothing() {
     Click(form1.Panel2);
     QVERIFY(run.form3().isVisible());
     QCOMPARE(ResultColumn(run, 1), Padded(kResults3));
+    QCOMPARE(run.recorded.boxes.size(), std::size_t{1});
+}
+
+// A paste is a step as every other: a failure inside it ends in the default error box, the table
+// keeps its cells and the program goes on, the next paste pasting.
+void WindowFlowTest::failedPasteEndsInTheDefaultErrorBox() {
+    FlowRun run(',', {true, "3"});
+    windows::TForm1 &form1 = run.form1();
+    StringGrid *table = form1.StringGrid1;
+    ConfirmNames(run, {"Первая", "Вторая", "Третья"});
+    SetTable(table, 3, kTable3);
+    const QStringList before = Snapshot(run);
+    form1.SetNumberFormat([]() -> model::NumberFormat { throw std::runtime_error("no format"); });
+
+    table->setCurrentCell(0, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\n"));
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(run.recorded.boxes, (std::vector<ShownBox>{{kTitle, QStringLiteral("no format.")}}));
+    QCOMPARE(Snapshot(run), before);
+
+    form1.SetNumberFormat([] { return model::NumberFormat{','}; });
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(table->cell(1, 0), QStringLiteral("2"));
     QCOMPARE(run.recorded.boxes.size(), std::size_t{1});
 }
 

@@ -3,17 +3,19 @@
 # program, its menu entry naming that program and an icon installed in each size, and the
 # AppStream description, both accepted by their validators; then what a distribution needs:
 # the copyright statement in Debian's machine-readable form, and the manual page and the
-# changelog of this version, compressed as Debian compresses them:
-#     check_install.sh <build folder> <version> <application id> <product name> <homepage>
-#         <icon sizes>...
+# changelog of this version, compressed as Debian compresses them. The desktop's files are
+# English where untranslated, their Russian texts declared as Russian:
+#     check_install.sh <build folder> <version> <application id> <product name>
+#                      <product name in English> <homepage> <icon sizes>...
 # where <homepage> is "none" while the product has no web page.
 set -euo pipefail
 build=$1
 version=$2
 id=$3
 name=$4
-homepage=$5
-shift 5
+name_en=$5
+homepage=$6
+shift 6
 icon_sizes=("$@")
 packaging=$(cd "$(dirname "$0")/../../packaging" && pwd)
 
@@ -26,8 +28,12 @@ fail() {
     exit 1
 }
 
-# The value of a key of the desktop entry's main group, unlocalised.
-entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+# The value of a key of the desktop entry's main group: entry Name, entry 'Name[ru]'.
+entry() { awk -v key="$1" 'index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' \
+    "$desktop"; }
+
+# Whether a text holds Cyrillic letters.
+cyrillic() { LC_ALL=C.UTF-8 grep -qP '\p{Cyrillic}' <<<"$1"; }
 
 # The width and height of a PNG image, from its header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }
@@ -37,9 +43,16 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256
 desktop=$prefix/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "share/applications/$id.desktop is missing"
 desktop-file-validate "$desktop"
-[ "$(entry Name)" = "$name" ] || fail "Name is '$(entry Name)'"
-[ "$(entry Comment)" = "Учебная программа: модель Леонтьева многоотраслевой экономики" ] ||
-    fail "Comment is '$(entry Comment)'"
+[ "$(entry Name)" = "$name_en" ] || fail "Name is '$(entry Name)'"
+[ "$(entry 'Name[ru]')" = "$name" ] || fail "Name[ru] is '$(entry 'Name[ru]')'"
+for key in GenericName Comment Keywords; do
+    english=$(entry "$key")
+    russian=$(entry "${key}[ru]")
+    if [ -z "$english" ] || cyrillic "$english"; then
+        fail "$key is not English: '$english'"
+    fi
+    cyrillic "$russian" || fail "${key}[ru] is not Russian: '$russian'"
+done
 [ "$(entry Categories)" = "Education;Science;" ] || fail "Categories is '$(entry Categories)'"
 [ -x "$prefix/bin/$(entry Exec)" ] || fail "Exec '$(entry Exec)' is not the installed program"
 
@@ -64,6 +77,29 @@ elif grep -q '<url type="homepage">' "$metainfo"; then
     fail "the metainfo names a homepage the product does not have"
 fi
 "$packaging/linux/appstream-validate" validate "$metainfo"
+# Each text the description has untranslated is English, and has its Russian translation.
+/usr/bin/python3 - "$metainfo" <<'PY'
+import re
+import sys
+import xml.etree.ElementTree as tree
+
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+component = tree.parse(sys.argv[1]).getroot()
+for tag in ("name", "summary", "developer_name", "description/p"):
+    texts = {}
+    for element in component.findall(tag):
+        texts.setdefault(element.get(LANG), []).append(" ".join(element.text.split()))
+    english, russian = texts.pop(None, []), texts.pop("ru", [])
+    if not english or len(english) != len(russian) or texts:
+        sys.exit(f"{tag}: {len(english)} untranslated, {len(russian)} Russian, others {texts}")
+    # A caption of the program's may stand in the English text, in quotes.
+    for text in english:
+        if re.search("[а-яё]", re.sub("“[^”]*”", "", text), re.IGNORECASE):
+            sys.exit(f"{tag} untranslated is not English: {text}")
+    for text in russian:
+        if not re.search("[а-яё]", text, re.IGNORECASE):
+            sys.exit(f"{tag} in Russian is not Russian: {text}")
+PY
 
 # A file compressed with gzip -9n: a sound gzip stream whose header holds neither the
 # original name (flag bit 3) nor a time stamp (bytes 4 to 7).

@@ -1,8 +1,10 @@
+#include "clipboard/table_cells.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/grid/clipboard_text.h"
 #include "windows/grid/paste_refusal.h"
 #include "windows/grid/string_grid.h"
+#include "windows/grid/unread_refusal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <stdexcept>
 
 #include "try_compare.h"
 
@@ -137,6 +140,10 @@ class ClipboardTest : public QObject {
     void tablesPasteAsSelected();
     void tablesThatDoNotFitAreRefusedWithTheirCause_data();
     void tablesThatDoNotFitAreRefusedWithTheirCause();
+    void hostileClipboardsAreRefusedInWords_data();
+    void hostileClipboardsAreRefusedInWords();
+    void unreadableTableWithTextBesideItPastesTheText();
+    void pasteRunsThroughTheStepGuard();
     void pasteIsAShortcutTheGridIsNotToldOfAsAKey();
     void openEditorKeepsThePasteToItself();
     void headingsTakeNoPaste();
@@ -291,7 +298,8 @@ void ClipboardTest::pasteLargerThanTheRoomLeftChangesNothing() {
     QCOMPARE(AreaOf(*table), CellTexts(kAreaRows, QStringList(kAreaColumns)));
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused[0][0].toString(),
-             windows::PasteRefusal(CellTexts(3, QStringList(4)), 2, 2).value_or(QString()));
+             windows::PasteRefusal(CellTexts(3, QStringList(4)), 2, 2, {}, QPoint(2, 1))
+                 .value_or(QString()));
     QCOMPARE(table->currentCell(), QPoint(2, 1));
     QCOMPARE(table->selectedTexts(), CellTexts{{QString()}});
 }
@@ -398,7 +406,8 @@ void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause_data() {
         << QPoint(0, 0) << windows::PasteRefusal(cut, 4, 3, {BlockSource::Document, false}).value();
     QTest::newRow("Calc: merged cells that do not fit")
         << QStringList{"calc-ru-merged.html"} << QPoint(1, 0)
-        << windows::PasteRefusal(kTask, 3, 3, {BlockSource::Spreadsheet, true}).value();
+        << windows::PasteRefusal(kTask, 3, 3, {BlockSource::Spreadsheet, true}, QPoint(1, 0))
+               .value();
 }
 
 void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause() {
@@ -415,6 +424,113 @@ void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause() {
     QCOMPARE(AreaOf(*grid), before);
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused[0][0].toString(), message);
+}
+
+// The bytes of a crafted fixture.
+QByteArray Crafted(const QString &name) {
+    QFile file(QStringLiteral(LEONTIEF_CLIPBOARD_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Flavours no program of the desktop writes, put on the clipboard alone, as any program may: the
+// paste changes nothing and says why, at once, and the table is as it was.
+void ClipboardTest::hostileClipboardsAreRefusedInWords_data() {
+    using clipboard::TableFault;
+    QTest::addColumn<QString>("flavour");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    const QString gnumeric = QStringLiteral("application/x-gnumeric");
+    const QString html = QStringLiteral("text/html");
+    const QString text = QStringLiteral("text/plain");
+    const auto refusal = [](TableFault fault, qsizetype bytes = 0) {
+        return windows::UnreadRefusal(fault, static_cast<std::size_t>(bytes));
+    };
+    // Before, this aborted the program: its count of cells wrapped.
+    QTest::newRow("Gnumeric: a size whose count of cells wraps")
+        << gnumeric << Crafted("crafted-gnumeric-size-wrap.xml")
+        << refusal(TableFault::TooManyCells);
+    QTest::newRow("Gnumeric: entities") << gnumeric << Crafted("crafted-gnumeric-entities.xml")
+                                        << refusal(TableFault::DocumentType);
+    const QByteArray tooLong(3 << 20, 'a');
+    QTest::newRow("Gnumeric: three megabytes")
+        << gnumeric << tooLong << refusal(TableFault::TooManyBytes, tooLong.size());
+    QTest::newRow("HTML: three megabytes")
+        << html << tooLong << refusal(TableFault::TooManyBytes, tooLong.size());
+    QTest::newRow("text: three megabytes")
+        << text << tooLong << refusal(TableFault::TooManyBytes, tooLong.size());
+    QTest::newRow("HTML: nested deeper than the parser reads")
+        << html
+        << "<table><tr><td>" + QByteArray("<div>").repeated(300) +
+               "1</td></tr><tr><td>2</td></tr></table>"
+        << refusal(TableFault::Cut);
+    QByteArray attributes = "<table><tr><td";
+    for (int i = 0; i < 1000; ++i) {
+        attributes += " a" + QByteArray::number(i);
+    }
+    QTest::newRow("HTML: a cell of many attributes")
+        << html << attributes + ">1</table>" << refusal(TableFault::ManyAttributes);
+}
+
+void ClipboardTest::hostileClipboardsAreRefusedInWords() {
+    QFETCH(QString, flavour);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    StringGrid *grid = RecordingsTable();
+    const CellTexts before = FillArea(*grid);
+    grid->setCurrentCell(0, 0);
+    QSignalSpy refused(recordingsForm_.get(), &TForm1::pasteRefused);
+
+    auto *data = new QMimeData;
+    data->setData(flavour, bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+    Paste(grid);
+    QCOMPARE(AreaOf(*grid), before);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].toString(), message);
+}
+
+// A table flavour that cannot be read gives way to the text beside it, as a flavour with no table
+// does.
+void ClipboardTest::unreadableTableWithTextBesideItPastesTheText() {
+    StringGrid *grid = RecordingsTable();
+    const CellTexts before = FillArea(*grid);
+    grid->setCurrentCell(0, 0);
+    QSignalSpy refused(recordingsForm_.get(), &TForm1::pasteRefused);
+
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("application/x-gnumeric"),
+                  Crafted("crafted-gnumeric-entities.xml"));
+    data->setText(QStringLiteral("1\t2\n"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    Paste(grid);
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(AreaOf(*grid), Overwritten(before, CellTexts{{"1", "2"}}));
+}
+
+// The paste is a step of the program: it runs through the guard the window is given, which ends
+// a failure inside it; the table is as it was.
+void ClipboardTest::pasteRunsThroughTheStepGuard() {
+    TForm1 form;
+    ShowTable(form, 3);
+    StringGrid *grid = form.StringGrid1;
+    const CellTexts before = FillArea(*grid);
+    QStringList failures;
+    form.SetStepGuard([&failures](const std::function<void()> &step) {
+        try {
+            step();
+            return true;
+        } catch (const std::exception &failure) {
+            failures.append(QString::fromUtf8(failure.what()));
+            return false;
+        }
+    });
+    form.SetNumberFormat([]() -> model::NumberFormat { throw std::runtime_error("no format"); });
+
+    SetClipboardText(QStringLiteral("1\t2\n"));
+    Paste(grid);
+    QCOMPARE(failures, QStringList{"no format"});
+    QCOMPARE(AreaOf(*grid), before);
 }
 
 // Counts the paste keys that reach a widget as key presses.

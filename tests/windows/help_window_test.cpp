@@ -15,6 +15,7 @@ class HelpWindowTest : public QObject {
 
   private slots:
     void holdsTheHelpTextWithTwoEmptyLinesAtTheEnd();
+    void everyRowOfATabAlignedBlockHasTheSameFields();
     void textCannotBeEdited_data();
     void textCannotBeEdited();
     void showingAgainRaisesTheOneWindowWithTheFocus();
@@ -36,6 +37,31 @@ void HelpWindowTest::holdsTheHelpTextWithTwoEmptyLinesAtTheEnd() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Справка"));
     QVERIFY(form.RichEdit1->isReadOnly());
     QCOMPARE(form.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// The matrices and the example's table are blocks of consecutive lines of tab-separated
+// fields: a row with a field more or less than the others would shift its columns.
+void HelpWindowTest::everyRowOfATabAlignedBlockHasTheSameFields() {
+    TForm4 form;
+    const QStringList lines = form.RichEdit1->toPlainText().split(QLatin1Char('\n'));
+    const QChar tab(QLatin1Char('\t'));
+    int blocks = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains(tab) || (i > 0 && lines[i - 1].contains(tab))) {
+            continue;
+        }
+        ++blocks;
+        const qsizetype fields = lines[i].count(tab) + 1;
+        for (qsizetype row = i + 1; row < lines.size() && lines[row].contains(tab); ++row) {
+            QVERIFY2(lines[row].count(tab) + 1 == fields,
+                     qPrintable(QStringLiteral("«%1» has %2 fields, «%3» above it %4")
+                                    .arg(lines[row])
+                                    .arg(lines[row].count(tab) + 1)
+                                    .arg(lines[i])
+                                    .arg(fields)));
+        }
+    }
+    QVERIFY(blocks > 0);
 }
 
 void HelpWindowTest::textCannotBeEdited_data() {

@@ -1,3 +1,4 @@
+#include "windows/grid/cell_delegate.h"
 #include "windows/grid/paste_refusal.h"
 #include "windows/grid/string_grid.h"
 
@@ -164,6 +165,7 @@ class StringGridTest : public QObject {
     void gridThatIsNotEditableOnlyMoves_data();
     void gridThatIsNotEditableOnlyMoves();
     void drawsSilverLinesAndTextTwoPixelsIn();
+    void drawsTheStartOfALongText();
 
   private:
     // The grid of the paste tests: it takes the clipboard keys, has 4 columns and 3 rows, its
@@ -539,7 +541,8 @@ void StringGridTest::pasteOfARaggedOrLargeBlockChangesNothing() {
     Paste(grid_);
     QCOMPARE(CellsOf(*grid_), before);
     QCOMPARE(refused.count(), 1);
-    QCOMPARE(refused[0][0].toString(), windows::PasteRefusal(block, 3, 3).value_or(QString()));
+    QCOMPARE(refused[0][0].toString(),
+             windows::PasteRefusal(block, 3, 3, {}, QPoint(1, 0)).value_or(QString()));
     QCOMPARE(grid_->currentCell(), QPoint(1, 0));
     Undo();
     QCOMPARE(CellsOf(*grid_), before);
@@ -673,6 +676,29 @@ void StringGridTest::drawsSilverLinesAndTextTwoPixelsIn() {
     QVERIFY(!inked(QRect(0, 0, 2, 24)));
     QVERIFY(!inked(QRect(0, 0, 64, 2)));
     QVERIFY(inked(QRect(2, 2, 62, 22)));
+}
+
+// A cell draws the start of its text only: a pasted text of hundreds of megabytes overflowed
+// Qt's text layout and ended the program. The start is whole characters: no surrogate pair cut.
+void StringGridTest::drawsTheStartOfALongText() {
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    const QString longText = QString(windows::kMostShownCharacters - 1, QLatin1Char('a')) + emoji;
+    QCOMPARE(windows::ShownCellText(longText), longText.left(windows::kMostShownCharacters - 1));
+    QCOMPARE(windows::ShownCellText(longText.left(10)), longText.left(10));
+    const QString huge = QStringLiteral("W") + QString(8'000'000, QLatin1Char('x'));
+    QCOMPARE(windows::ShownCellText(huge), huge.left(windows::kMostShownCharacters));
+
+    grid_->setFontColor(Qt::black);
+    grid_->setCell(0, 0, huge);
+    GridClean(*grid_);
+    const QImage image = grid_->grab().toImage();
+    bool inked = false;
+    for (int x = 2; x < 64; ++x) {
+        for (int y = 2; y < 24; ++y) {
+            inked = inked || image.pixelColor(x, y).lightness() < 128;
+        }
+    }
+    QVERIFY(inked);
 }
 
 QTEST_MAIN(StringGridTest)

@@ -18,6 +18,18 @@ QRect CellArea(const QRect &section) {
 
 } // namespace
 
+QString ShownCellText(const QString &text) {
+    if (text.size() <= kMostShownCharacters) {
+        return text;
+    }
+    qsizetype length = kMostShownCharacters;
+    // A surrogate pair stays whole.
+    if (text[length - 1].isHighSurrogate()) {
+        --length;
+    }
+    return text.left(length);
+}
+
 void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const {
     const QRect area = CellArea(option.rect);
@@ -32,7 +44,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->setPen(colours.color(filled ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(area.adjusted(kTextOffset, kTextOffset, 0, 0),
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      index.data(Qt::DisplayRole).toString());
+                      ShownCellText(index.data(Qt::DisplayRole).toString()));
     if (focused) {
         painter->setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
         painter->drawRect(area.adjusted(0, 0, -1, -1));

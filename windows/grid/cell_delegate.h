@@ -5,7 +5,9 @@
 // A cell is drawn as the program's tables show it: its text in one line, left-aligned, 2 pixels
 // from its left and top edges, and a one-pixel silver grid line after it to the right and
 // below. A selected cell is filled with the highlight colour, except the current cell of a
-// focused grid, which is framed with a dotted line instead.
+// focused grid, which is framed with a dotted line instead. Only the start of a long text is
+// drawn (ShownCellText): far more than a cell shows, and little enough that no text a cell may
+// hold, a pasted one of megabytes included, overflows Qt's text layout or holds up the drawing.
 //
 // The editor is a CellEditor (cell_editor.h) over the cell without its grid lines; assistive
 // technology knows it by the cell's description.
@@ -17,6 +19,13 @@ namespace windows {
 
 // The grid line after each column and row, in pixels.
 inline constexpr int kGridLineWidth = 1;
+
+// The most characters of a cell's text that are drawn.
+inline constexpr qsizetype kMostShownCharacters = 1000;
+
+// The start of the text that a cell draws: the whole text up to kMostShownCharacters, else as
+// many of its first characters as leave no surrogate pair cut.
+QString ShownCellText(const QString &text);
 
 class CellDelegate : public QStyledItemDelegate {
   public:

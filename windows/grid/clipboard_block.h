@@ -11,11 +11,19 @@
 // 3. The plain text, by the rules of clipboard_text.h, as it stands.
 // The numbers of a table are written as the program writes them, in the number format given;
 // the plain text is never changed.
+//
+// A flavour longer than clipboard::kMostFlavourBytes (its text counted in UTF-8) is not read, and
+// a table flavour that gives no table (table_cells.h) is passed over for the next. When no
+// flavour gives a block, the first that was passed over for a fault says why the paste is
+// refused (unread_refusal.h): a table offered with no text beside it is not passed over in
+// silence.
 #pragma once
 
 #include "model/number_text.h"
 #include "windows/grid/clipboard_text.h"
 #include "windows/grid/paste_refusal.h"
+
+#include <optional>
 
 class QMimeData;
 
@@ -24,6 +32,8 @@ namespace windows {
 struct PasteBlock {
     CellTexts cells;
     BlockOrigin origin;
+    // Why nothing on the clipboard could be read, when nothing could.
+    std::optional<QString> refusal;
 };
 
 PasteBlock BlockFromClipboard(const QMimeData &data, model::NumberFormat format);

@@ -1,6 +1,7 @@
 #include "windows/grid/clipboard_text.h"
 
 #include <optional>
+#include <vector>
 
 namespace windows {
 
@@ -25,8 +26,33 @@ struct QuotedCell {
     qsizetype end; // just after the closing quote
 };
 
+// Whether a quoted cell read on from each place of the text finds its closing quote, worked out
+// once from the end of the text backwards: a cell that opens a quote nothing closes is then
+// known at once, and no such cell makes the reading go on to the end of the text again.
+std::vector<bool> ClosingQuoteAhead(const QString &text) {
+    const qsizetype size = text.size();
+    std::vector<bool> ahead(static_cast<std::size_t>(size) + 2, false);
+    const auto at = [&ahead](qsizetype i) { return ahead[static_cast<std::size_t>(i)]; };
+    for (qsizetype i = size - 1; i >= 0; --i) {
+        bool closes = at(i + 1);
+        if (text[i] == kQuote) {
+            if (i + 1 < size && text[i + 1] == kQuote) {
+                closes = at(i + 2);
+            } else if (i + 1 == size || text[i + 1] == kTab || IsRowEnd(text[i + 1])) {
+                closes = true;
+            }
+        }
+        ahead[static_cast<std::size_t>(i)] = closes;
+    }
+    return ahead;
+}
+
 // The quoted cell whose opening quote is at `at`, or nothing when no quote closes it.
-std::optional<QuotedCell> ReadQuotedCell(const QString &text, qsizetype at) {
+std::optional<QuotedCell> ReadQuotedCell(const QString &text, qsizetype at,
+                                         const std::vector<bool> &closingQuoteAhead) {
+    if (!closingQuoteAhead[static_cast<std::size_t>(at + 1)]) {
+        return std::nullopt;
+    }
     QString cell;
     qsizetype i = at + 1;
     while (i < text.size()) {
@@ -60,6 +86,7 @@ QString ForClipboard(QString cell) {
 } // namespace
 
 CellTexts SplitCellBlock(const QString &text) {
+    const std::vector<bool> closingQuoteAhead = ClosingQuoteAhead(text);
     CellTexts block;
     QStringList row;
     qsizetype i = 0;
@@ -69,7 +96,7 @@ CellTexts SplitCellBlock(const QString &text) {
             continue;
         }
         const std::optional<QuotedCell> quoted =
-            text[i] == kQuote ? ReadQuotedCell(text, i) : std::nullopt;
+            text[i] == kQuote ? ReadQuotedCell(text, i, closingQuoteAhead) : std::nullopt;
         if (quoted) {
             row.append(quoted->text);
             i = quoted->end;

@@ -3,6 +3,7 @@
 #include "windows/grid/cell_delegate.h"
 #include "windows/grid/grid_cells.h"
 #include "windows/grid/paste_refusal.h"
+#include "windows/grid/unread_refusal.h"
 #include "windows/palette.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -194,12 +196,16 @@ CellTexts StringGrid::selectedTexts() const {
 }
 
 void StringGrid::pasteBlock(int column, int row, const PasteBlock &pasted) {
+    if (pasted.refusal) {
+        emit pasteRefused(*pasted.refusal);
+        return;
+    }
     const CellTexts &block = pasted.cells;
     if (block.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> refusal =
-            PasteRefusal(block, colCount() - column, rowCount() - row, pasted.origin)) {
+    if (const std::optional<QString> refusal = PasteRefusal(
+            block, colCount() - column, rowCount() - row, pasted.origin, QPoint(column, row))) {
         emit pasteRefused(*refusal);
         return;
     }
@@ -241,16 +247,32 @@ bool StringGrid::clipboardKeyPress(QKeyEvent *event) {
     return false;
 }
 
+void StringGrid::setStepGuard(StepGuard guard) { stepGuard_ = std::move(guard); }
+
 void StringGrid::pasteFromClipboard() {
-    makeFirstCellCurrentIfNone();
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    if (clipboard == nullptr) {
-        return;
+    const std::function<void()> paste = [this] {
+        makeFirstCellCurrentIfNone();
+        const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+        if (clipboard == nullptr) {
+            return;
+        }
+        const QPoint current = currentCell();
+        std::optional<PasteBlock> block;
+        try {
+            block = BlockFromClipboard(*clipboard,
+                                       numberFormat_ ? numberFormat_() : model::NumberFormat{});
+        } catch (const std::bad_alloc &) {
+            // Nothing is written before the block is whole: the paste changed nothing.
+            emit pasteRefused(OutOfMemoryRefusal());
+            return;
+        }
+        pasteBlock(current.x(), current.y(), *block);
+    };
+    if (stepGuard_) {
+        stepGuard_(paste);
+    } else {
+        paste();
     }
-    const QPoint current = currentCell();
-    pasteBlock(
-        current.x(), current.y(),
-        BlockFromClipboard(*clipboard, numberFormat_ ? numberFormat_() : model::NumberFormat{}));
 }
 
 QLineEdit *StringGrid::openEditor(EditorStart start) {

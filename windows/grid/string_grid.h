@@ -40,7 +40,10 @@
 // one empties its cell), and changes no other cell; the cells written become the selection,
 // the current cell staying where it was. A block with no row changes nothing, and so does a
 // block that paste_refusal.h refuses: the grid announces why (pasteRefused), and what Ctrl+Z
-// would take back stays as it was.
+// would take back stays as it was. A clipboard with nothing the paste can read is refused so
+// too (clipboard_block.h), and so is a paste that ran out of memory reading it. The paste is a
+// step of the program: it runs through the step guard the grid is given (setStepGuard), which
+// ends any other failure inside it, as every other step's.
 #pragma once
 
 #include "model/number_text.h"
@@ -61,6 +64,9 @@ class GridCells;
 
 // The number format of the user's regional settings as it stands now.
 using NumberFormatSource = std::function<model::NumberFormat()>;
+
+// Runs a step of the program, ending any failure inside it; true when the step ran to its end.
+using StepGuard = std::function<bool(const std::function<void()> &step)>;
 
 class StringGrid : public QTableView {
     Q_OBJECT
@@ -138,6 +144,9 @@ class StringGrid : public QTableView {
     // The format a paste writes a table's numbers in, asked for at each paste; "." until set.
     void setNumberFormat(NumberFormatSource format);
 
+    // The guard each paste runs through; with none, the paste runs unguarded.
+    void setStepGuard(StepGuard guard);
+
     // The texts of the smallest rectangle holding the selected cells, row by row; empty when
     // nothing is selected.
     CellTexts selectedTexts() const;
@@ -183,6 +192,7 @@ class StringGrid : public QTableView {
     bool clipboardKeys_ = false;
     QAction *pasteAction_;
     NumberFormatSource numberFormat_;
+    StepGuard stepGuard_;
     QString typedTextDescription_;
     // The grid's own name and description while it is read by the text typed.
     std::optional<std::pair<QString, QString>> ownReading_;
