@@ -7,12 +7,14 @@
 # man-db the manual page, python3-debian the copyright statement; dpkg-dev finds the package's
 # library dependencies and reads its changelog, and lintian judges the package; the start-up
 # benchmark counts instructions with valgrind. libxml2 reads the clipboard's HTML and Gnumeric
-# tables.
-PACKAGES := cmake make g++ clang libclang-rt-14-dev \
+# tables. The names are Debian's version-less ones, the same on Debian 12 and 13: libclang-rt-dev
+# is the sanitizers' runtime of the clang installed, llvm puts llvm-symbolizer on the PATH, for
+# the sanitizers' stacks. The fonts are the package's (packaging/linux/CMakeLists.txt).
+PACKAGES := cmake make g++ clang libclang-rt-dev llvm \
 	qt6-base-dev libgl-dev libx11-dev libxdamage-dev libfontconfig-dev pkgconf libxml2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev valgrind \
-	clang-format shellcheck fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
-	dpkg-dev man-db python3-debian lintian
+	clang-format shellcheck fonts-liberation fonts-dejavu-core locales-all xvfb xauth appstream \
+	desktop-file-utils dpkg-dev man-db python3-debian lintian
 
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
@@ -25,7 +27,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: all deps build test run bench package format format-check clean test-windows-model \
-	win64-build windows test-windows
+	win64-build windows test-windows test-debian13 print-packages
 
 all: build
 
@@ -56,12 +58,13 @@ test: build
 run: build
 	$(BUILD_DIR)/app/leontief
 
-# The .deb lands in the build folder, where lintian judges it; a package of an earlier
-# version is removed first, so only the new one is judged.
+# The .deb lands in the build folder, where lintian judges it (packaging/linux/lint-deb: no
+# error, no warning); a package of an earlier version is removed first, so only the new one is
+# judged.
 package: build
 	rm -f $(BUILD_DIR)/leontief_*.deb
 	cmake --build $(BUILD_DIR) --target package
-	lintian --fail-on error,warning --info $(BUILD_DIR)/leontief_*.deb
+	packaging/linux/lint-deb $(BUILD_DIR)/leontief_*.deb
 
 # Benchmarks measure the optimised build.
 bench:
@@ -106,6 +109,22 @@ windows: win64-build
 # installer's program.
 test-windows: win64-build
 	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset win64 -j $(JOBS)
+
+# The suite with warnings as errors, the package and the formatting on Debian 13 (trixie), run
+# by CI: tools/debian13-root makes a Debian 13 root from the machine's own apt archive once,
+# keeps it in a cache outside the clone, clones the commit at hand into it and runs make test
+# PRESET=ci, make package and make format-check there, the Makefile's deps installing the
+# packages into the root as on a fresh machine (the README says how long it takes). It runs as
+# root.
+DEBIAN13_PACKAGES := debootstrap git make util-linux iproute2
+
+test-debian13:
+	$(MAKE) deps PACKAGES="$(DEBIAN13_PACKAGES)"
+	$(SUDO) tools/debian13-root
+
+# The packages deps installs, for tools/debian13-root.
+print-packages:
+	@echo $(PACKAGES)
 
 # Start-up time and peak memory of the program against a minimal Qt window, on a virtual X
 # server, in the optimised build.

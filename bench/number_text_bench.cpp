@@ -135,6 +135,16 @@ BENCHMARK(RealToText)->Repetitions(kRepetitions)->ReportAggregatesOnly();
 BENCHMARK(SnprintfLg)->Repetitions(kRepetitions)->ReportAggregatesOnly();
 BENCHMARK(ToCharsDouble)->Repetitions(kRepetitions)->ReportAggregatesOnly();
 
+// A run that gave no time: one that failed, or from Google Benchmark 1.8 on one that was
+// skipped, which took the place of the failure's flag (Debian 12 has 1.7, Debian 13 1.9).
+template <typename BenchmarkRun> bool GaveNoTime(const BenchmarkRun &run) {
+    if constexpr (requires { run.skipped; }) {
+        return run.skipped != decltype(run.skipped){};
+    } else {
+        return run.error_occurred;
+    }
+}
+
 // The console output as usual (coloured only on a terminal), keeping the median CPU time of
 // each benchmark for the ratios: on a shared machine CPU time is the steadier figure.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -144,7 +154,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
-                !run.error_occurred) {
+                !GaveNoTime(run)) {
                 medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
             }
         }

@@ -24,6 +24,10 @@ set(LEONTIEF_VENDOR "Команда проекта «Модель Леонтье
 # Who answers for the packages, and the address that reaches the makers.
 set(LEONTIEF_MAINTAINER "Leontief model project team")
 set(LEONTIEF_CONTACT leontief@example.org)
+# The product's web page, which the AppStream description (its homepage) and the Debian package
+# (Homepage) state: there is none yet, and nothing states one. Until there is, the AppStream
+# checks accept the one warning its absence brings (packaging/linux/appstream-validate).
+set(LEONTIEF_HOMEPAGE "")
 # The sizes of the program's icon, in pixels: one picture each, resources/icon-<size>.png.
 set(LEONTIEF_ICON_SIZES 16 32 48 64 96 128)
 

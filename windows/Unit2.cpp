@@ -81,8 +81,7 @@ TForm2::TForm2(QWidget *parent)
       Label1(new QLabel(ToQString(kLabel1Text), this)), Panel1(new BevelPanel(this)),
       Edit1(new QLineEdit(Panel1)), Edit2(new QLineEdit(Panel1)), Edit3(new QLineEdit(Panel1)),
       Edit4(new QLineEdit(Panel1)), Edit5(new QLineEdit(Panel1)),
-      BitBtn1(new QPushButton(ToQString(kOkCaption), this)), fields_{Edit1, Edit2, Edit3, Edit4,
-                                                                     Edit5} {
+      BitBtn1(new QPushButton(ToQString(kOkCaption), this)) {
     // A dialog to assistive technology, which otherwise meets it as a bare window and does not
     // announce it as one when it comes up.
     InstallAccessibleInterface<TForm2, AccessibleWithRole<QAccessible::Dialog>>();

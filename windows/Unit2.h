@@ -79,7 +79,8 @@ class TForm2 : public QWidget {
     // The first n fields, all of them for n above their number and none for n below 1.
     std::span<QLineEdit *const> FirstFields(int n) const;
 
-    std::array<QLineEdit *, kMaxFields> fields_;
+    // Edit1 … Edit5 in turn: declared after them, so made once they are.
+    std::array<QLineEdit *, kMaxFields> fields_{Edit1, Edit2, Edit3, Edit4, Edit5};
     // Set while the window has no control to return the focus to: before its first showing,
     // and after the field that had the focus was hidden.
     bool focusStartsOver_ = true;

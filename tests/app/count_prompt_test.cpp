@@ -1,8 +1,10 @@
-// The count prompt: its texts, the initial answer standing selected, the length limit, and
-// what each way of closing it answers.
+// The count prompt: its texts and their face, the initial answer standing selected, the length
+// limit, and what each way of closing it answers.
 #include "app/count_prompt.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,17 @@ class CountPromptTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&prompt));
         QCOMPARE(prompt.Prompt->height(), prompt.Prompt->fontMetrics().height());
         QCOMPARE(prompt.Answer->width(), prompt.Prompt->width());
+    }
+
+    // The question reads in a proportional face, as the platform's dialogs do, also where the
+    // machine has no fonts beyond the program's dependencies: a narrow letter takes less room
+    // than a wide one.
+    void promptIsInAProportionalFace() {
+        app::CountPromptDialog prompt("2");
+        const QFontMetrics metrics(prompt.Prompt->font());
+        QVERIFY2(metrics.horizontalAdvance(QLatin1Char('i')) <
+                     metrics.horizontalAdvance(QLatin1Char('W')),
+                 qPrintable(QFontInfo(prompt.Prompt->font()).family()));
     }
 
     void answerOpensSelectedAndTypingReplacesIt() {

@@ -232,11 +232,26 @@ void TypeText(QWidget *widget, const QString &text) {
 }
 
 // A user brings a window to the front before using it (a click on it does), and the keyboard
-// reaches only the active window.
+// reaches only the active window. The offscreen platform keeps its focus window while that
+// window is hidden, and then never tells the application that it became active again: another
+// window takes the focus first, as the user's other program would.
 void Activate(QWidget &window) {
-    if (QApplication::activeWindow() != &window) {
-        QApplication::setActiveWindow(&window);
+    if (QApplication::activeWindow() == &window) {
+        return;
     }
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (QApplication::activeWindow() != &window) {
+        {
+            QWidget elsewhere;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        }
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QCOMPARE(QApplication::activeWindow(), &window);
 }
 
 // The keyboard after the user has moved into `widget` (a click or Tab would): the focus

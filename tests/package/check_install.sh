@@ -6,15 +6,18 @@
 # changelog of this version, compressed as Debian compresses them. The desktop's files are
 # English where untranslated, their Russian texts declared as Russian:
 #     check_install.sh <build folder> <version> <application id> <product name>
-#                      <product name in English> <icon sizes>...
+#                      <product name in English> <homepage> <icon sizes>...
+# where <homepage> is "none" while the product has no web page.
 set -euo pipefail
 build=$1
 version=$2
 id=$3
 name=$4
 name_en=$5
-shift 5
+homepage=$6
+shift 6
 icon_sizes=("$@")
+packaging=$(cd "$(dirname "$0")/../../packaging" && pwd)
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -67,7 +70,13 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
     fail "the metainfo does not launch $id.desktop"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
     fail "the metainfo does not give the licence as GPL-3.0-or-later"
-appstreamcli validate --no-net "$metainfo"
+if [ "$homepage" != none ]; then
+    grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" ||
+        fail "the metainfo does not name the homepage $homepage"
+elif grep -q '<url type="homepage">' "$metainfo"; then
+    fail "the metainfo names a homepage the product does not have"
+fi
+"$packaging/linux/appstream-validate" validate "$metainfo"
 # Each text the description has untranslated is English, and has its Russian translation.
 /usr/bin/python3 - "$metainfo" <<'PY'
 import re

@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "keys.h"
+#include "try_compare.h"
 
 using windows::PanelButton;
 using windows::SectorResult;
@@ -164,7 +165,7 @@ void AccessibilityTest::panelButtonIsPressedThroughItsPressAction() {
             [&] { colourDuringCommand = form.Panel2->color(); });
     QSignalSpy computed(&form, &TForm1::computeRequested);
     actions->doAction(press);
-    QTRY_COMPARE(computed.count(), 1);
+    TRY_COMPARE(computed.count(), 1);
     QCOMPARE(colourDuringCommand, windows::kPressedButtonColour);
     QCOMPARE(form.Panel2->color(), windows::kButtonColour);
     QCOMPARE(form.Panel2->innerBevel(), windows::BevelCut::None);
@@ -217,20 +218,20 @@ void AccessibilityTest::f10MenusAreReadAsMenusWhileMovingBetweenThem() {
             [&focused](QWidget *, QWidget *now) { focused << now; });
 
     Press(Qt::Key_F10);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
+    TRY_COMPARE(QApplication::activePopupWidget(), form.N1);
     QVERIFY(bar->state().focused);
     Press(Qt::Key_Right);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.N3);
+    TRY_COMPARE(QApplication::activePopupWidget(), form.N3);
     QCOMPARE(form.N3->activeAction(), form.N4);
     QVERIFY(bar->state().focused);
     Press(Qt::Key_Left);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
+    TRY_COMPARE(QApplication::activePopupWidget(), form.N1);
     QVERIFY(bar->state().focused);
     QCOMPARE(focused, QList<QWidget *>{form.MainMenu1});
 
     Press(Qt::Key_Escape);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
+    TRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    TRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
     QVERIFY(!bar->state().focused);
 }
 

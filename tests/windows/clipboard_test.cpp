@@ -16,6 +16,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "try_compare.h"
+
 using windows::BlockOrigin;
 using windows::BlockSource;
 using windows::CellTexts;
@@ -107,7 +109,7 @@ void ShowTable(TForm1 &form, int n) {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
     form.StringGrid1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
+    TRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
 }
 
 } // namespace

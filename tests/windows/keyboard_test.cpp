@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "keys.h"
+#include "try_compare.h"
 
 using windows::StringGrid;
 using windows::TForm1;
@@ -130,12 +131,12 @@ void KeyboardTest::f10OpensTheFileMenuAndEscGivesTheFocusBack() {
     QSignalSpy chosen(form.MainMenu1, &QMenuBar::triggered);
 
     Press(Qt::Key_F10);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
+    TRY_COMPARE(QApplication::activePopupWidget(), form.N1);
     QCOMPARE(form.N1->activeAction(), form.N2);
 
     Press(Qt::Key_Escape);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), form.StringGrid3);
+    TRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    TRY_COMPARE(QApplication::focusWidget(), form.StringGrid3);
     QCOMPARE(chosen.count(), 0);
 }
 
@@ -162,13 +163,13 @@ void KeyboardTest::f10MenuChoosesWithEnterAndMovesWithTheArrows() {
     // About opens a modal box in the program; here it only has to be announced.
 
     Press(Qt::Key_F10);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
+    TRY_COMPARE(QApplication::activePopupWidget(), form.N1);
     for (const int key : moves) {
         Press(Qt::Key(key));
     }
     Press(Qt::Key_Return);
 
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    TRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     const QList<int> counts{int(newTable.count()), int(closing.count()), int(help.count()),
                             int(about.count())};
     QList<int> expected{0, 0, 0, 0};

@@ -321,9 +321,17 @@ void MainWindowTest::tableTakesTheFocusWhenItsPanelIsShownAgain() {
     form.Panel1->hide();
     form.Panel1->show();
     form.show();
-    // The offscreen platform keeps its focus window through the hiding, so it never tells the
-    // application that the window became active again.
-    QApplication::setActiveWindow(&form);
+    // The offscreen platform keeps its focus window through the hiding, so it would never tell
+    // the application that the window became active again: another window takes the focus
+    // first, as the user's other program does while the window is hidden.
+    {
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    }
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.StringGrid1);
 }
 

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "try_compare.h"
+
 using namespace std::chrono_literals;
 
 class SplashWindowTest : public QObject {
@@ -81,7 +83,7 @@ class SplashWindowTest : public QObject {
     void firstTickDisablesTheTimer() {
         windows::TForm5 splash(10ms);
         QSignalSpy ticks(splash.Timer1, &QTimer::timeout);
-        QTRY_VERIFY(!splash.Timer1->isActive());
+        TRY_VERIFY(!splash.Timer1->isActive());
         QCOMPARE(ticks.count(), 1);
         QTest::qWait(50);
         QCOMPARE(ticks.count(), 1);

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "try_compare.h"
+
 using windows::CellTexts;
 using windows::GridClean;
 using windows::StringGrid;
@@ -447,7 +449,7 @@ void StringGridTest::editorStaysOpenWhileTheFocusIsAway() {
 
     QVERIFY2(editor, "the editor was closed");
     QCOMPARE(grid_->cellEditor(), editor.data());
-    QTRY_COMPARE(QApplication::focusWidget(), editor.data());
+    TRY_COMPARE(QApplication::focusWidget(), editor.data());
     QCOMPARE(editor->text(), QStringLiteral("0,5"));
     QCOMPARE(editor->cursorPosition(), caret);
     QCOMPARE(editor->selectedText(), selected);

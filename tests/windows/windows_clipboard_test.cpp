@@ -15,6 +15,8 @@
 
 #include <cstring>
 
+#include "try_compare.h"
+
 using windows::CellTexts;
 
 namespace {
@@ -80,7 +82,7 @@ void WindowsClipboardTest::htmlFormatPastesAsItsTable() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
     form.StringGrid1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
+    TRY_COMPARE(QApplication::focusWidget(), form.StringGrid1);
     QTest::keyClick(form.StringGrid1, Qt::Key_V, Qt::ControlModifier);
     const CellTexts excelTable{{"0,125", "0,2", "0,15", "1000"},
                                {"0,3", "0,1", "0,25", "2000"},
