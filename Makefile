@@ -14,6 +14,11 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev \
 	clang-format shellcheck fonts-liberation locales-all xvfb xauth appstream desktop-file-utils \
 	dpkg-dev man-db python3-debian lintian
 
+# The desktop tests run the program under the window managers students have (tests/desktop):
+# mutter, as GNOME on Xorg runs it, and openbox, driven through the X server by xdotool and
+# looked at with x11-utils.
+PACKAGES += mutter openbox xdotool x11-utils
+
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
 # (clang with libFuzzer and the sanitizers, the model and the clipboard's HTML reader),

@@ -11,8 +11,8 @@ namespace windows {
 
 Qt::WindowFlags FixedWindowFlags();
 
-// Centres `window` on the primary screen's work area when it is first shown; later showings
-// leave its position alone.
+// Centres `window` on the primary screen's work area when it is first shown; each later showing
+// puts it back where it was when it was last hidden, also where the user had moved it.
 void CentreOnFirstShowing(QWidget &window);
 
 // Shows `window` and brings it to the front with the focus: a hidden window runs its show step
