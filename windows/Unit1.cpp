@@ -133,7 +133,7 @@ TForm1::TForm1(QWidget *parent)
     Panel1->setParent(client);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    CentreOnFirstShowing(*this);
+    PlaceAtEachShowing(*this);
 
     scale.place(*Panel1, geometry::kPanel1);
     scale.place(*StringGrid1, geometry::kStringGrid1);

@@ -92,7 +92,7 @@ TForm2::TForm2(QWidget *parent)
     setAutoFillBackground(true);
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
-    CentreOnFirstShowing(*this);
+    PlaceAtEachShowing(*this);
 
     scale.place(*Bevel1, geometry::kBevel1);
     scale.place(*Label1, geometry::kLabel1);

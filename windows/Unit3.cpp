@@ -68,7 +68,7 @@ TForm3::TForm3(QWidget *parent)
     setAutoFillBackground(true);
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
-    CentreOnFirstShowing(*this);
+    PlaceAtEachShowing(*this);
 
     scale.place(*Bevel1, geometry::kBevel1);
     scale.place(*Label1, geometry::kLabel1);

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <optional>
@@ -26,6 +28,10 @@ class Placement : public QObject {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::WindowStateChange && window->isMaximized()) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+            return false;
+        }
         // Minimising and restoring are the window system's own hiding and showing (spontaneous
         // events); the place is the window system's then.
         if (event->spontaneous()) {
@@ -59,8 +65,28 @@ Qt::WindowFlags FixedWindowFlags() {
            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
-void CentreOnFirstShowing(QWidget &window) {
+void PlaceAtEachShowing(QWidget &window) {
     window.installEventFilter(new Placement(window));
+}
+
+void KeepKeyboardOnModalBoxes() {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow *focused) {
+        QWindow *box = QGuiApplication::modalWindow();
+        if (focused == nullptr || box == nullptr || !box->isVisible()) {
+            return;
+        }
+        // The box itself, and what it opened above it, keep the keyboard.
+        for (const QWindow *above = focused; above != nullptr; above = above->transientParent()) {
+            if (above == box) {
+                return;
+            }
+        }
+        // After the activation that is being handled, not inside it.
+        QTimer::singleShot(0, box, [box] {
+            box->raise();
+            box->requestActivate();
+        });
+    });
 }
 
 void ShowInFront(QWidget &window) {
