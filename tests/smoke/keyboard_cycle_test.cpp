@@ -1,6 +1,8 @@
 // The whole cycle with the keyboard alone, on a real X server (run under xvfb-run on the xcb
 // platform): the program runs as it does for a user, with its real count prompt and error
-// boxes, and a script presses keys in whatever control has the focus, never using the mouse.
+// boxes, and a script presses keys through the X server (XTest), never using the mouse: each
+// key reaches the window the server gives it, the one with the input focus, and only through
+// it the control that has Qt's focus, as a keyboard's keys do.
 // Along the way it checks what a screen reader is told: the prompt's line, the names dialog,
 // the description of the current table cell, the error box as an alert described by its cell.
 #include "app/count_prompt.h"
@@ -13,6 +15,7 @@
 #include "windows/grid/string_grid.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
+#include "x_keyboard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,25 +35,80 @@ namespace {
 
 QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
 
-// Where a key goes: the open menu, else the focused control of the active window.
-QWidget *KeyTarget() {
-    if (QWidget *popup = QApplication::activePopupWidget()) {
-        return popup;
+x_keys::XKeyboard *keyboard = nullptr;
+
+x_keys::Keysym KeysymOf(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Backspace:
+        return x_keys::kBackSpace;
+    case Qt::Key_Tab:
+        return x_keys::kTab;
+    case Qt::Key_Return:
+        return x_keys::kReturn;
+    case Qt::Key_Escape:
+        return x_keys::kEscape;
+    case Qt::Key_Left:
+        return x_keys::kLeft;
+    case Qt::Key_Right:
+        return x_keys::kRight;
+    case Qt::Key_Down:
+        return x_keys::kDown;
+    case Qt::Key_F9:
+        return x_keys::kF9;
+    case Qt::Key_F10:
+        return x_keys::kF10;
+    default:
+        qFatal("no keysym for key %d", key);
     }
-    return QApplication::focusWidget();
 }
 
-void Press(Qt::Key key) { QTest::keyClick(KeyTarget(), key); }
+void Press(Qt::Key key) { keyboard->Press(KeysymOf(key)); }
 
-// Each character as one key press with its text, as a keyboard with the right layout types it;
-// the focus may move on the way (the first character opens a cell's editor).
-void Type(const QString &text) {
-    for (const QChar character : text) {
-        const ushort code = character.toUpper().unicode();
-        const auto key = code < 0x80 ? static_cast<Qt::Key>(code) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(character), Qt::NoModifier);
+// Each character as one key press, as a keyboard with the right layout types it.
+void Type(const QString &text) { keyboard->Type(text); }
+
+// The keys sent so far have reached the program and been handled: a last key, one the program
+// has no use for, is pressed after them, and the program's events are served until it comes
+// (the server delivers keys in order). It is taken out before any window sees it.
+class Delivery : public QObject {
+  public:
+    static constexpr Qt::Key kMarker = Qt::Key_F20;
+
+    Delivery() { qApp->installEventFilter(this); }
+
+    void Await() {
+        const int before = markers_;
+        keyboard->Press(x_keys::kF20);
+        QElapsedTimer waiting;
+        waiting.start();
+        while (markers_ == before) {
+            if (waiting.hasExpired(10000)) {
+                qFatal("the keys did not reach the program: the X server's focus is elsewhere");
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
     }
-}
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+             type == QEvent::ShortcutOverride) &&
+            static_cast<QKeyEvent *>(event)->key() == kMarker) {
+            markers_ += type == QEvent::KeyRelease ? 1 : 0;
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    int markers_ = 0;
+};
+
+Delivery *delivery = nullptr;
+
+// Waits until the keys pressed so far have been handled, before looking at what they did.
+void Delivered() { delivery->Await(); }
 
 const char *ClassOf(QObject *object) {
     return object == nullptr ? "none" : object->metaObject()->className();
@@ -145,6 +203,10 @@ class KeyboardCycleTest : public QObject {
 
 void KeyboardCycleTest::wholeCycleWithKeysOnly() {
     QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
+    x_keys::XKeyboard xKeyboard;
+    keyboard = &xKeyboard;
+    Delivery keysDelivered;
+    delivery = &keysDelivered;
     // The numbers are typed with the separator of the regional settings, as the help says.
     const QString point(QChar::fromLatin1(app::RegionalDecimalSeparator()));
     const auto number = [&](const char *whole, const char *fraction) {
@@ -206,6 +268,7 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
              // table is then read by the number typed.
              Type(number("0", "1"));
              Press(Qt::Key_Return);
+             Delivered();
              check(QAccessible::queryAccessibleInterface(table->StringGrid1)
                            ->text(QAccessible::Name) == number("0", "1"),
                    "the table read by the number typed");
@@ -224,6 +287,7 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
              Type(number("0", "4"));
              Press(Qt::Key_Return);
              Press(Qt::Key_Right);
+             Delivered();
              const QPoint current = table->StringGrid1->currentCell();
              QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table->StringGrid1)
                                               ->tableInterface()
@@ -321,11 +385,15 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
         {"the file menu, to the exit", fileMenuOpen,
          [&] {
              Press(Qt::Key_Down);
+             Delivered();
              check(table->N1->activeAction() == table->N5, "\"Выход\" highlighted");
              Press(Qt::Key_Return);
          }},
     });
     script = &keys;
+    // The names' letters get keys of their own before the program reads the keyboard map.
+    xKeyboard.BindCharacters(industry + farming);
+    xKeyboard.Bind({x_keys::kF20});
 
     const int exitCode = app::RunProgram(*qApp, std::chrono::milliseconds(1), app::AskCount);
 
