@@ -5,8 +5,8 @@
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -65,9 +65,7 @@ Qt::WindowFlags FixedWindowFlags() {
            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
-void PlaceAtEachShowing(QWidget &window) {
-    window.installEventFilter(new Placement(window));
-}
+void PlaceAtEachShowing(QWidget &window) { window.installEventFilter(new Placement(window)); }
 
 void KeepKeyboardOnModalBoxes() {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow *focused) {

@@ -256,8 +256,8 @@ std::vector<std::unique_ptr<QWidget>> Windows() {
     std::vector<std::unique_ptr<QWidget>> windows;
     auto table = std::make_unique<windows::TForm1>();
     table->ApplyLayout(3);
-    table->SetSectorNames({QStringLiteral("Сталь"), QStringLiteral("Уголь"),
-                           QStringLiteral("Хлеб")});
+    table->SetSectorNames(
+        {QStringLiteral("Сталь"), QStringLiteral("Уголь"), QStringLiteral("Хлеб")});
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 3; ++row) {
             table->StringGrid1->setCell(column, row, QStringLiteral("0,25"));
@@ -288,6 +288,7 @@ class ContrastTest : public QObject {
     Q_OBJECT
 
   private slots:
+
     // The style of Linux desktops, which draws every control in the palette's colours.
     void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 

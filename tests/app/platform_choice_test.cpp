@@ -21,10 +21,10 @@ void PlatformChoiceTest::preferred_data() {
     QTest::newRow("Wayland desktop with XWayland") << QString() << QStringLiteral(":1") << x11First;
     QTest::newRow("Wayland desktop without XWayland") << QString() << QString() << QString();
     QTest::newRow("no display") << QString() << QString() << QString();
-    QTest::newRow("the user's wayland") << QStringLiteral("wayland") << QStringLiteral(":1")
-                                        << QString();
-    QTest::newRow("the user's offscreen") << QStringLiteral("offscreen") << QStringLiteral(":0")
-                                          << QString();
+    QTest::newRow("the user's wayland")
+        << QStringLiteral("wayland") << QStringLiteral(":1") << QString();
+    QTest::newRow("the user's offscreen")
+        << QStringLiteral("offscreen") << QStringLiteral(":0") << QString();
     QTest::newRow("the user's xcb without a display")
         << QStringLiteral("xcb") << QString() << QString();
     QTest::newRow("remote X display") << QString() << QStringLiteral("host:10.0") << x11First;

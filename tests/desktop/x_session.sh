@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # What the desktop tests on an X server share (sourced, with bash): a window manager started
 # and waited for, the program's windows found by their titles and waited for by what the X
 # server says of them (viewable, holding the input focus), their places, and a screenshot.

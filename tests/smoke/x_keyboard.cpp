@@ -18,9 +18,8 @@ constexpr KeySym kVendorKeysyms = 0x1008FF00UL & 0xFFFF0000UL;
 
 Keysym CharacterKeysym(QChar character) {
     const unsigned code = character.unicode();
-    return (code >= 0x20 && code <= 0x7E) || (code >= 0xA0 && code <= 0xFF)
-               ? code
-               : 0x01000000UL | code;
+    return (code >= 0x20 && code <= 0x7E) || (code >= 0xA0 && code <= 0xFF) ? code
+                                                                            : 0x01000000UL | code;
 }
 
 struct XKeyboard::Server {
@@ -28,7 +27,7 @@ struct XKeyboard::Server {
     int minCode = 0;
     int maxCode = 0;
     int perCode = 0;
-    std::vector<KeyCode> free;  // key codes a test may take for keysyms of its own
+    std::vector<KeyCode> free; // key codes a test may take for keysyms of its own
 };
 
 XKeyboard::XKeyboard() : server_(std::make_unique<Server>()) {

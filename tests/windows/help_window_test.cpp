@@ -125,11 +125,13 @@ void HelpWindowTest::openHelpBehindAnotherWindowIsMappedAnew() {
 
     struct Mappings : QObject {
         int hidden = 0;
+
         bool eventFilter(QObject *, QEvent *event) override {
             hidden += event->type() == QEvent::Hide ? 1 : 0;
             return false;
         }
     } mappings;
+
     form.installEventFilter(&mappings);
     form.ShowHelp();
     QCOMPARE(mappings.hidden, 0);
