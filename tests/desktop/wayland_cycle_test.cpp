@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -43,6 +44,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -116,6 +118,11 @@ class Compositor {
         Call(QStringLiteral("NotifyPointerMotionRelative"), double(point.x()), double(point.y()));
     }
 
+    void MoveBy(QPoint distance) {
+        Call(QStringLiteral("NotifyPointerMotionRelative"), double(distance.x()),
+             double(distance.y()));
+    }
+
     void Click() {
         Call(QStringLiteral("NotifyPointerButton"), kLeftButton, true);
         Call(QStringLiteral("NotifyPointerButton"), kLeftButton, false);
@@ -143,6 +150,7 @@ class Seen : public QObject {
     int markers = 0;
     QWidget *pointerWindow = nullptr;
     QPoint pointerInWindow;
+    QPoint pointerGlobal; // in Qt's global coordinates of the window and its menus
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -157,6 +165,7 @@ class Seen : public QObject {
             auto *widget = static_cast<QWidget *>(watched);
             pointerWindow = widget->window();
             pointerInWindow = static_cast<QMouseEvent *>(event)->scenePosition().toPoint();
+            pointerGlobal = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
         }
         return false;
     }
@@ -201,6 +210,45 @@ bool PointAtTable(windows::TForm1 &table, const std::function<bool(QWidget *)> &
         }
     }
     return false;
+}
+
+// Moves the pointer onto `target`, in Qt's global coordinates of the window it is over and of
+// that window's menus, by the program's word of where it is after each move: the compositor
+// accelerates a move, so each goes half the way left. False when the program loses sight of
+// the pointer.
+bool Steer(QPoint target) {
+    constexpr int kMoves = 60;
+    for (int move = 0; move < kMoves; ++move) {
+        if (seen->pointerWindow == nullptr) {
+            return false;
+        }
+        const QPoint off = target - seen->pointerGlobal;
+        if (off.manhattanLength() <= 2) {
+            return true;
+        }
+        const auto half = [](int distance) {
+            return std::abs(distance) < 2 ? distance : distance / 2;
+        };
+        seen->pointerWindow = nullptr;
+        compositor->MoveBy({half(off.x()), half(off.y())});
+        if (!Delivered()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Serves the program's events until `holds`, for up to ten seconds.
+bool WaitFor(const std::function<bool()> &holds) {
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!holds()) {
+        if (waiting.hasExpired(10000)) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 // On the table's panel or a caption: no button, menu or cell that a click would act on.
@@ -258,6 +306,20 @@ void WaylandCycleTest::everyWindowTakesTheKeyboard() {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &focusWatch,
                      [&](QWindow *window) { focusAfterClick.append(window); });
     bool boxKeepsKeyboard = false;
+    // «Справка» chosen with the mouse, in the menu bar and then in its menu, as a student does:
+    // the menu closes, and no window of the program has the keyboard for a moment.
+    const auto helpByMouse = [&] {
+        pointAtTable();
+        QMenuBar *bar = table->MainMenu1;
+        const QRect menu = bar->actionGeometry(table->N3->menuAction());
+        check(Steer(bar->mapToGlobal(menu.center())), "the pointer on the menu «Справка»");
+        compositor->Click();
+        check(WaitFor([&] { return QApplication::activePopupWidget() == table->N3; }),
+              "the menu «Справка» open");
+        const QRect entry = table->N3->actionGeometry(table->N4);
+        check(Steer(table->N3->mapToGlobal(entry.center())), "the pointer on «Справка»");
+        compositor->Click();
+    };
     const auto helpMenuKeys = [&] {
         compositor->Key(kF10);
         compositor->Key(kRight);
@@ -369,7 +431,7 @@ void WaylandCycleTest::everyWindowTakesTheKeyboard() {
          }},
         {"the table after the results", tableHasFocus, helpMenuKeys},
         {"the help window", helpHasFocus, clickTable},
-        {"the table in front of the help window", tableHasFocus, helpMenuKeys},
+        {"the table in front of the help window", tableHasFocus, helpByMouse},
         {"the help window in front again", helpHasFocus, clickTable},
         {"the table, to the exit", tableHasFocus,
          [&] {
