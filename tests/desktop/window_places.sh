@@ -35,14 +35,14 @@ xdotool type B
 xdotool key Return
 table_window=$(wait_window "$table")
 
-# The table is centred on the work area on its first showing. The window manager frames it
-# only as it maps it, so the centring counts the window alone: its middle is the screen's
-# across, and within the height of its title bar down.
-read -r _ _ frame_top _ < <(frame_extents "$table_window")
+# The table is centred on the work area on its first showing. The window manager frames it only
+# as it maps it, so the program centres the window by its own size and asks for that corner:
+# the frame's corner goes there, and the window itself lies right of it and below it by the
+# frame's border and title bar (and by the invisible resize borders mutter 48 counts in).
 read -r x y width height < <(window_place "$table_window")
-centre_x=$((x + width / 2))
-centre_y=$((y + height / 2))
-if ((centre_x < 639 || centre_x > 641 || centre_y < 512 - frame_top || centre_y > 512 + frame_top)); then
+right=$((x - (1280 - width) / 2))
+down=$((y - (1024 - height) / 2))
+if ((right < 0 || right > 16 || down < 0 || down > 64)); then
     fail "the table is not centred on its first showing: $x,$y ${width}x$height"
 fi
 

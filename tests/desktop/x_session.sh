@@ -101,13 +101,6 @@ window_place() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
-# left right top bottom, as the window manager sets them (0 0 0 0 without a frame).
-frame_extents() {
-    local extents
-    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
-    echo "${extents//,/} 0 0 0 0" | awk '{ print $1, $2, $3, $4 }'
-}
-
 same_place_twice() {
     local before
     before=$(window_place "$1")
