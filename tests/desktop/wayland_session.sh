@@ -50,7 +50,9 @@ case ${1:-} in
     exit "$status"
     ;;
 *)
-    if [[ $(id -u) == 0 ]]; then
+    # Root makes a network namespace outright; anyone else (or root where that is not allowed,
+    # as inside a container) in a user namespace of their own.
+    if unshare --net true 2>/dev/null; then
         exec unshare --net -- "$0" --in-namespace "$@"
     fi
     exec unshare --user --map-root-user --net -- "$0" --in-namespace "$@"

@@ -12,6 +12,10 @@ set -euo pipefail
 manager=$1
 program=$2
 here=$(dirname "$0")
+# mutter takes a session bus: the whole test runs in one of its own, which ends with the test.
+if [[ $manager == mutter && -z ${LEONTIEF_TEST_BUS:-} ]]; then
+    exec env LEONTIEF_TEST_BUS=1 dbus-run-session -- "$0" "$@"
+fi
 # shellcheck source=tests/desktop/x_session.sh
 . "$here/x_session.sh"
 

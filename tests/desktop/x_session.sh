@@ -44,10 +44,10 @@ running_manager_is() {
     [[ $check == 0x* ]] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -qi "$1"
 }
 
-# mutter as GNOME on Xorg runs it, in a session bus of its own; or openbox.
+# mutter as GNOME on Xorg runs it (in the session bus the test runs in); or openbox.
 start_window_manager() {
     case $1 in
-    mutter) dbus-run-session -- mutter --x11 --replace --sm-disable >"$log_dir/mutter.log" 2>&1 & ;;
+    mutter) mutter --x11 --replace --sm-disable >"$log_dir/mutter.log" 2>&1 & ;;
     openbox) openbox >"$log_dir/openbox.log" 2>&1 & ;;
     *) fail "no such window manager: $1" ;;
     esac
