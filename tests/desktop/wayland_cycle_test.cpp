@@ -172,11 +172,13 @@ class Seen : public QObject {
 };
 
 Seen *seen = nullptr;
+KeyScript *script = nullptr;
 
 // Serves the program's events until the marker key pressed after everything sent so far has
 // come, which the compositor sends after all of it; false when it does not come (the keyboard
 // is with no window of the program that takes keys).
 bool Delivered(int patience = 10000) {
+    const KeyScript::Pause pause(script);
     const int before = seen->markers;
     compositor->Key(kMarker);
     QElapsedTimer waiting;
@@ -238,12 +240,13 @@ bool Steer(QPoint target) {
     return false;
 }
 
-// Serves the program's events until `holds`, for up to ten seconds.
-bool WaitFor(const std::function<bool()> &holds) {
+// Serves the program's events until `holds`, for up to `patience` milliseconds.
+bool WaitFor(const std::function<bool()> &holds, int patience = 10000) {
+    const KeyScript::Pause pause(script);
     QElapsedTimer waiting;
     waiting.start();
     while (!holds()) {
-        if (waiting.hasExpired(10000)) {
+        if (waiting.hasExpired(patience)) {
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -274,7 +277,6 @@ void WaylandCycleTest::everyWindowTakesTheKeyboard() {
     seen = &seenByTheProgram;
 
     windows::TForm1 *table = nullptr;
-    KeyScript *script = nullptr;
     const auto check = [&](bool holds, const QString &what) { script->Check(holds, what); };
     // The table is kept once found: a step polled while another waits inside its keys must
     // not lose it.
@@ -296,9 +298,20 @@ void WaylandCycleTest::everyWindowTakesTheKeyboard() {
     const auto pointAtTable = [&] {
         check(PointAtTable(*table, Inert), "a point of the table to click on");
     };
+    // A click that brings the table in front of the help window. The help window may take the
+    // keyboard back once more just after: Qt asks the compositor to activate a window it shows
+    // through a token the compositor hands out later, and the activation can come after a
+    // click the user made meanwhile. The click is made again then, as a user would.
     const auto clickTable = [&] {
-        pointAtTable();
-        compositor->Click();
+        const auto helpActive = [] { return Active<windows::TForm4>() != nullptr; };
+        for (int click = 0; click < 3; ++click) {
+            pointAtTable();
+            compositor->Click();
+            if (WaitFor([] { return Active<windows::TForm1>() != nullptr; }) &&
+                !WaitFor(helpActive, 1000)) {
+                return;
+            }
+        }
     };
     // The windows the keyboard went to, in order, from the click on the table on.
     QList<QWindow *> focusAfterClick;
@@ -445,6 +458,7 @@ void WaylandCycleTest::everyWindowTakesTheKeyboard() {
     // The splash for its whole time, as a student sees it: the prompt comes over a splash that
     // has long been on screen with the keyboard.
     const int exitCode = app::RunProgram(*qApp, windows::kSplashInterval, app::AskCount);
+    script = nullptr;
 
     QCOMPARE(exitCode, 0);
     QVERIFY2(keys.Done(), "the program ended before the script");

@@ -52,6 +52,30 @@ class KeyScript : public QObject {
 
     bool Done() const { return next_ == steps_.size(); }
 
+    // While it lives, a step that serves the program's events itself, waiting on what its keys
+    // did, keeps the next step from being polled from inside it. (The program's own modal loops,
+    // opened by a key a step sends straight to a widget, still run the next steps.)
+    class Pause {
+      public:
+        explicit Pause(KeyScript *script) : script_(script) {
+            if (script_ != nullptr) {
+                ++script_->paused_;
+            }
+        }
+
+        ~Pause() {
+            if (script_ != nullptr) {
+                --script_->paused_;
+            }
+        }
+
+        Pause(const Pause &) = delete;
+        Pause &operator=(const Pause &) = delete;
+
+      private:
+        KeyScript *script_;
+    };
+
     QStringList failures;
 
   private:
@@ -60,7 +84,7 @@ class KeyScript : public QObject {
             timer_.stop();
             return;
         }
-        if (pressing_) {
+        if (pressing_ || paused_ > 0) {
             return;
         }
         if (!steps_[next_].ready()) {
@@ -89,6 +113,7 @@ class KeyScript : public QObject {
     std::size_t next_ = 0;
     const char *current_ = "";
     bool pressing_ = false;
+    int paused_ = 0;
     QTimer timer_;
     QElapsedTimer waiting_;
 };
