@@ -16,6 +16,14 @@ PACKAGES := cmake make g++ clang libclang-rt-dev llvm \
 	clang-format shellcheck fonts-liberation fonts-dejavu-core locales-all xvfb xauth appstream \
 	desktop-file-utils dpkg-dev man-db python3-debian lintian
 
+# The desktop tests run the program under the window managers students have (tests/desktop):
+# mutter, as GNOME on Xorg runs it, and openbox, driven through the X server by xdotool and
+# looked at with x11-utils; the keyboard cycle presses its keys through the X server (libxtst).
+# The wayland tests run mutter headless as a Wayland compositor, with its Xwayland, in a session
+# bus (dbus) and a network namespace (iproute2) of their own, the program on Qt's wayland
+# platform (qt6-wayland).
+PACKAGES += mutter openbox xdotool x11-utils libxtst-dev qt6-wayland xwayland dbus iproute2
+
 # The configuration, one of CMakePresets.json: dev (the default), ci (warnings as errors),
 # release, sanitize (clang with AddressSanitizer and UndefinedBehaviorSanitizer), fuzz
 # (clang with libFuzzer and the sanitizers, the model and the clipboard's readers),

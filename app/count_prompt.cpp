@@ -5,6 +5,7 @@
 #include "windows/qt_text.h"
 #include "windows/window_frame.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,7 +102,7 @@ CountPromptDialog::CountPromptDialog(std::string_view initial, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // On showing, a dialog hands its focus widget a Tab focus, which selects the whole line.
     Answer->setFocus();
-    windows::CentreOnFirstShowing(*this);
+    windows::PlaceAtEachShowing(*this);
 }
 
 CountAnswer CountPromptDialog::answer() const {
@@ -110,7 +111,7 @@ CountAnswer CountPromptDialog::answer() const {
 }
 
 CountAnswer AskCount(std::string_view initial) {
-    CountPromptDialog dialog(initial);
+    CountPromptDialog dialog(initial, QApplication::activeWindow());
     dialog.exec();
     return dialog.answer();
 }

@@ -47,7 +47,9 @@ class CountPromptDialog : public QDialog {
     QPushButton *const CancelButton;
 };
 
-// Shows the count prompt modally, centred on the screen, and returns its answer.
+// Shows the count prompt modally, centred on the screen, and returns its answer. The prompt is
+// the active window's own (the splash's at start-up), so a window system that places boxes
+// itself puts it over that window.
 CountAnswer AskCount(std::string_view initial);
 
 } // namespace app

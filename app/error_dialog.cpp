@@ -113,7 +113,7 @@ ErrorDialog::ErrorDialog(const QString &caption, const QString &message, QWidget
     layout->addWidget(OkButton, 1, 0, 1, 2, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     OkButton->setFocus();
-    windows::CentreOnFirstShowing(*this);
+    windows::PlaceAtEachShowing(*this);
 }
 
 void ErrorDialog::reject() { OkButton->click(); }

@@ -2,6 +2,8 @@
 
 #include "windows/qt_text.h"
 
+#include <QApplication>
+
 #include <utility>
 
 namespace app {
@@ -15,8 +17,9 @@ BoxPresenter &Presenter() {
     return presenter;
 }
 
-void Show(std::string_view caption, std::string_view text, const QString &where = {}) {
-    ErrorDialog box(windows::ToQString(caption), windows::ToQString(text));
+void Show(std::string_view caption, std::string_view text, const QString &where, QWidget *about) {
+    ErrorDialog box(windows::ToQString(caption), windows::ToQString(text),
+                    about != nullptr ? about : QApplication::activeWindow());
     if (!where.isEmpty()) {
         box.setAccessibleDescription(where);
     }
@@ -40,12 +43,12 @@ BoxPresenter SetBoxPresenter(BoxPresenter presenter) {
     return std::exchange(Presenter(), std::move(presenter));
 }
 
-void ShowErrorMessage(std::string_view text, const QString &where) {
-    Show(kErrorCaption, text, where);
+void ShowErrorMessage(std::string_view text, const QString &where, QWidget *about) {
+    Show(kErrorCaption, text, where, about);
 }
 
-void ShowDefaultError(std::string_view message) {
-    Show(windows::kApplicationTitle, WithFinalPeriod(message));
+void ShowDefaultError(std::string_view message, QWidget *about) {
+    Show(windows::kApplicationTitle, WithFinalPeriod(message), {}, about);
 }
 
 } // namespace app

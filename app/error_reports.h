@@ -6,14 +6,19 @@
 // when its last character sorts after "." (so "'x' is not a valid integer value" ends with a
 // period, while a message already ending in ".", "!" or ")" is left alone).
 //
-// Both are modal boxes with one "OK" button. Tests replace how a box is shown through
-// SetBoxPresenter, to read the box instead of waiting for a person to press "OK".
+// Both are modal boxes with one "OK" button, each about one window of the program: the one a
+// step names, else the active window. The box is that window's own (its transient child), so a
+// window system that places boxes itself (a Wayland compositor) puts it over that window, and
+// keeps it in front of it. Tests replace how a box is shown through SetBoxPresenter, to read the
+// box instead of waiting for a person to press "OK".
 #pragma once
 
 #include "app/error_dialog.h"
 #include "windows/application_title.h"
 
 #include <QString>
+
+class QWidget;
 
 #include <functional>
 #include <string>
@@ -35,9 +40,10 @@ using BoxPresenter = std::function<void(ErrorDialog &box)>;
 BoxPresenter SetBoxPresenter(BoxPresenter presenter);
 
 // `where`, unless empty, is the box's accessible description, which a reader hears after the
-// message: the table cell a computation stopped at. The box looks the same either way.
-void ShowErrorMessage(std::string_view text, const QString &where = {});
+// message: the table cell a computation stopped at. The box looks the same either way. `about`
+// is the window the box is about; with none, the active window.
+void ShowErrorMessage(std::string_view text, const QString &where = {}, QWidget *about = nullptr);
 
-void ShowDefaultError(std::string_view message);
+void ShowDefaultError(std::string_view message, QWidget *about = nullptr);
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include "windows/accessibility/line_edit_accessible.h"
 #include "windows/app_icon.h"
 #include "windows/qt_text.h"
+#include "windows/window_frame.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,6 +32,7 @@ int RunProgram(QApplication &application, std::chrono::milliseconds splashTime,
     // Before any line edit is built: one built while a reader listens gets its interface at
     // once.
     windows::InstallLineEditAccessible();
+    windows::KeepKeyboardOnModalBoxes();
 
     auto splash = std::make_unique<windows::TForm5>(splashTime);
     splash->show();

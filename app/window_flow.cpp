@@ -167,7 +167,7 @@ void WindowFlow::Compute() {
         // The message names only the column's kind; a reader also hears the cell.
         const QString where =
             error->cell ? table.CellDescription(error->cell->column, error->cell->row) : QString();
-        ShowErrorMessage(model::InputErrorMessage(error->kind), where);
+        ShowErrorMessage(model::InputErrorMessage(error->kind), where, mainWindow_.get());
         return;
     }
     resultsWindow_->ShowResults(
@@ -189,7 +189,9 @@ void WindowFlow::NamesCloseStep() {
     emit finished();
 }
 
-void WindowFlow::PasteRefused(const QString &message) { ShowErrorMessage(ToUtf8(message)); }
+void WindowFlow::PasteRefused(const QString &message) {
+    ShowErrorMessage(ToUtf8(message), {}, mainWindow_.get());
+}
 
 void WindowFlow::Help() { helpWindow_->ShowHelp(); }
 

@@ -133,8 +133,11 @@ TForm1::TForm1(QWidget *parent)
     Panel1->setParent(client);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    CentreOnFirstShowing(*this);
+    PlaceAtEachShowing(*this);
 
+    // The table panel takes the program's colours, and its light palette with them, for every
+    // control in it; the window around it and its menu keep the desktop's.
+    Panel1->setPalette(LightPalette());
     scale.place(*Panel1, geometry::kPanel1);
     scale.place(*StringGrid1, geometry::kStringGrid1);
     scale.place(*StaticText1, geometry::kStaticText1);

@@ -88,10 +88,12 @@ TForm2::TForm2(QWidget *parent)
     InstallLineEditAccessible();
     setWindowTitle(ToQString(kCaption));
     setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
+    // The window takes the program's colours, and its light palette with them.
+    setPalette(LightPalette());
     setAutoFillBackground(true);
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
-    CentreOnFirstShowing(*this);
+    PlaceAtEachShowing(*this);
 
     scale.place(*Bevel1, geometry::kBevel1);
     scale.place(*Label1, geometry::kLabel1);

@@ -65,10 +65,12 @@ TForm3::TForm3(QWidget *parent)
       Panel3(new PanelButton(ToQString(kOkCaption), this)) {
     setWindowTitle(ToQString(kCaption));
     setFont(PixelFont(ToQString(kFontFamily), kFontPixels));
+    // The window takes the program's colours, and its light palette with them.
+    setPalette(LightPalette());
     setAutoFillBackground(true);
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
-    CentreOnFirstShowing(*this);
+    PlaceAtEachShowing(*this);
 
     scale.place(*Bevel1, geometry::kBevel1);
     scale.place(*Label1, geometry::kLabel1);

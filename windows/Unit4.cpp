@@ -48,7 +48,7 @@ TForm4::TForm4(QWidget *parent)
     setFont(SansPixelFont(kFontPixels));
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
-    CentreOnFirstShowing(*this);
+    PlaceAtEachShowing(*this);
 
     scale.place(*RichEdit1, geometry::kRichEdit1);
     RichEdit1->setFont(scale.font(SansPixelFont(kRichEditFontPixels)));
@@ -63,6 +63,12 @@ TForm4::TForm4(QWidget *parent)
 }
 
 void TForm4::ShowHelp() {
+    // A window system may refuse to raise a window on request (a Wayland compositor asked while
+    // no window has the focus, as just after a menu closed), but every one puts a window it maps
+    // in front with the keyboard: the open help window behind another is mapped anew.
+    if (isVisible() && !isActiveWindow()) {
+        hide();
+    }
     ShowInFront(*this);
     RichEdit1->setFocus(Qt::OtherFocusReason);
 }

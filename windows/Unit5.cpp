@@ -42,7 +42,7 @@ TForm5::TForm5(std::chrono::milliseconds interval, QWidget *parent)
     setFont(SansPixelFont(kFontPixels));
     const DesignScale scale = DesignScale::ForFont(font(), geometry::kRecordedTextHeight);
     setFixedSize(scale(geometry::kClient));
-    CentreOnFirstShowing(*this);
+    PlaceAtEachShowing(*this);
 
     // The picture keeps its own size whatever the scale, drawn from the top-left corner.
     scale.place(*Image1, geometry::kImage1);

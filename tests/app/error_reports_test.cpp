@@ -179,6 +179,25 @@ class ErrorReportsTest : public QObject {
         QCOMPARE(placed.center(), area.center());
     }
 
+    // A box is the own of the window it is about, else of the active window: a window system
+    // that places boxes itself puts it over that window and keeps it in front of it.
+    void boxBelongsToTheWindowItIsAbout() {
+        QWidget table;
+        QWidget active;
+        active.show();
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        std::vector<QWidget *> owners;
+        const app::BoxPresenter previous = app::SetBoxPresenter(
+            [&](app::ErrorDialog &box) { owners.push_back(box.parentWidget()); });
+        app::ShowErrorMessage("Ошибка ввода", {}, &table);
+        app::ShowDefaultError("Floating point overflow", &table);
+        app::ShowErrorMessage("Ошибка ввода");
+        app::ShowDefaultError("Floating point overflow");
+        app::SetBoxPresenter(previous);
+        QCOMPARE(owners, (std::vector<QWidget *>{&table, &table, &active, &active}));
+    }
+
     void guardShowsTheFailureInTheDefaultBox_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");

@@ -1,18 +1,22 @@
 // The whole cycle with the keyboard alone, on a real X server (run under xvfb-run on the xcb
 // platform): the program runs as it does for a user, with its real count prompt and error
-// boxes, and a script presses keys in whatever control has the focus, never using the mouse.
+// boxes, and a script presses keys through the X server (XTest), never using the mouse: each
+// key reaches the window the server gives it, the one with the input focus, and only through
+// it the control that has Qt's focus, as a keyboard's keys do.
 // Along the way it checks what a screen reader is told: the prompt's line, the names dialog,
 // the description of the current table cell, the error box as an alert described by its cell.
 #include "app/count_prompt.h"
 #include "app/decimal_separator.h"
 #include "app/error_dialog.h"
 #include "app/program.h"
+#include "key_script.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/grid/string_grid.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
+#include "x_keyboard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,109 +34,90 @@
 
 namespace {
 
+using key_script::Active;
+using key_script::KeyScript;
+using key_script::Modal;
+
 QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
 
-// Where a key goes: the open menu, else the focused control of the active window.
-QWidget *KeyTarget() {
-    if (QWidget *popup = QApplication::activePopupWidget()) {
-        return popup;
+x_keys::XKeyboard *keyboard = nullptr;
+
+x_keys::Keysym KeysymOf(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Backspace:
+        return x_keys::kBackSpace;
+    case Qt::Key_Tab:
+        return x_keys::kTab;
+    case Qt::Key_Return:
+        return x_keys::kReturn;
+    case Qt::Key_Escape:
+        return x_keys::kEscape;
+    case Qt::Key_Left:
+        return x_keys::kLeft;
+    case Qt::Key_Right:
+        return x_keys::kRight;
+    case Qt::Key_Down:
+        return x_keys::kDown;
+    case Qt::Key_F9:
+        return x_keys::kF9;
+    case Qt::Key_F10:
+        return x_keys::kF10;
+    default:
+        qFatal("no keysym for key %d", key);
     }
-    return QApplication::focusWidget();
 }
 
-void Press(Qt::Key key) { QTest::keyClick(KeyTarget(), key); }
+void Press(Qt::Key key) { keyboard->Press(KeysymOf(key)); }
 
-// Each character as one key press with its text, as a keyboard with the right layout types it;
-// the focus may move on the way (the first character opens a cell's editor).
-void Type(const QString &text) {
-    for (const QChar character : text) {
-        const ushort code = character.toUpper().unicode();
-        const auto key = code < 0x80 ? static_cast<Qt::Key>(code) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(character), Qt::NoModifier);
+// Each character as one key press, as a keyboard with the right layout types it.
+void Type(const QString &text) { keyboard->Type(text); }
+
+// The keys sent so far have reached the program and been handled: a last key, one the program
+// has no use for, is pressed after them, and the program's events are served until it comes
+// (the server delivers keys in order). It is taken out before any window sees it.
+class Delivery : public QObject {
+  public:
+    static constexpr Qt::Key kMarker = Qt::Key_F20;
+
+    Delivery() { qApp->installEventFilter(this); }
+
+    void Await() {
+        const int before = markers_;
+        keyboard->Press(x_keys::kF20);
+        QElapsedTimer waiting;
+        waiting.start();
+        while (markers_ == before) {
+            if (waiting.hasExpired(10000)) {
+                qFatal("the keys did not reach the program: the X server's focus is elsewhere");
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
     }
-}
 
-const char *ClassOf(QObject *object) {
-    return object == nullptr ? "none" : object->metaObject()->className();
-}
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+             type == QEvent::ShortcutOverride) &&
+            static_cast<QKeyEvent *>(event)->key() == kMarker) {
+            markers_ += type == QEvent::KeyRelease ? 1 : 0;
+            return true;
+        }
+        return false;
+    }
 
-template <typename Window> Window *Active() {
-    return qobject_cast<Window *>(QApplication::activeWindow());
-}
+  private:
+    int markers_ = 0;
+};
 
-template <typename Box> Box *Modal() {
-    return qobject_cast<Box *>(QApplication::activeModalWidget());
-}
+Delivery *delivery = nullptr;
+
+// Waits until the keys pressed so far have been handled, before looking at what they did.
+void Delivered() { delivery->Await(); }
 
 QString Name(QObject *object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
 }
-
-// Steps run in order as the program gets to each: a step waits until its window has come up
-// with the focus, then checks what it sees and presses its keys. The program's own modal
-// loops run the script's timers too.
-class KeyScript : public QObject {
-  public:
-    struct Step {
-        const char *what;
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-
-    explicit KeyScript(std::vector<Step> steps) : steps_(std::move(steps)) {
-        connect(&timer_, &QTimer::timeout, this, &KeyScript::Poll);
-        timer_.start(std::chrono::milliseconds(20));
-        waiting_.start();
-    }
-
-    void Check(bool holds, const QString &what) {
-        if (!holds) {
-            failures << QString::fromUtf8(current_) + QStringLiteral(": ") + what;
-        }
-    }
-
-    bool Done() const { return next_ == steps_.size(); }
-
-    QStringList failures;
-
-  private:
-    void Poll() {
-        if (Done()) {
-            timer_.stop();
-            return;
-        }
-        if (pressing_) {
-            return;
-        }
-        if (!steps_[next_].ready()) {
-            // A step that never comes leaves the program waiting for a key: end the test.
-            if (waiting_.hasExpired(kPatience.count())) {
-                qFatal("the keyboard cycle did not get to: %s (active window %s, focus %s)",
-                       steps_[next_].what, ClassOf(QApplication::activeWindow()),
-                       ClassOf(QApplication::focusWidget()));
-            }
-            return;
-        }
-        // A key may open a modal box whose loop runs inside the key press, and the next steps
-        // are polled from there; Qt holds a timer back while its own handler runs, so the keys
-        // are pressed from a timer of their own.
-        current_ = steps_[next_++].what;
-        pressing_ = true;
-        QTimer::singleShot(0, this, [this, &step = steps_[next_ - 1]] {
-            pressing_ = false;
-            waiting_.restart();
-            step.act();
-        });
-    }
-
-    static constexpr std::chrono::milliseconds kPatience{15000};
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    const char *current_ = "";
-    bool pressing_ = false;
-    QTimer timer_;
-    QElapsedTimer waiting_;
-};
 
 } // namespace
 
@@ -145,6 +130,10 @@ class KeyboardCycleTest : public QObject {
 
 void KeyboardCycleTest::wholeCycleWithKeysOnly() {
     QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
+    x_keys::XKeyboard xKeyboard;
+    keyboard = &xKeyboard;
+    Delivery keysDelivered;
+    delivery = &keysDelivered;
     // The numbers are typed with the separator of the regional settings, as the help says.
     const QString point(QChar::fromLatin1(app::RegionalDecimalSeparator()));
     const auto number = [&](const char *whole, const char *fraction) {
@@ -206,6 +195,7 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
              // table is then read by the number typed.
              Type(number("0", "1"));
              Press(Qt::Key_Return);
+             Delivered();
              check(QAccessible::queryAccessibleInterface(table->StringGrid1)
                            ->text(QAccessible::Name) == number("0", "1"),
                    "the table read by the number typed");
@@ -224,6 +214,7 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
              Type(number("0", "4"));
              Press(Qt::Key_Return);
              Press(Qt::Key_Right);
+             Delivered();
              const QPoint current = table->StringGrid1->currentCell();
              QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table->StringGrid1)
                                               ->tableInterface()
@@ -321,11 +312,15 @@ void KeyboardCycleTest::wholeCycleWithKeysOnly() {
         {"the file menu, to the exit", fileMenuOpen,
          [&] {
              Press(Qt::Key_Down);
+             Delivered();
              check(table->N1->activeAction() == table->N5, "\"Выход\" highlighted");
              Press(Qt::Key_Return);
          }},
     });
     script = &keys;
+    // The names' letters get keys of their own before the program reads the keyboard map.
+    xKeyboard.BindCharacters(industry + farming);
+    xKeyboard.Bind({x_keys::kF20});
 
     const int exitCode = app::RunProgram(*qApp, std::chrono::milliseconds(1), app::AskCount);
 

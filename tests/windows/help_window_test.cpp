@@ -20,6 +20,7 @@ class HelpWindowTest : public QObject {
     void textCannotBeEdited();
     void showingAgainRaisesTheOneWindowWithTheFocus();
     void closeBoxOnlyHidesAndKeepsTheScrollPosition();
+    void openHelpBehindAnotherWindowIsMappedAnew();
 };
 
 void HelpWindowTest::holdsTheHelpTextWithTwoEmptyLinesAtTheEnd() {
@@ -133,6 +134,44 @@ void HelpWindowTest::closeBoxOnlyHidesAndKeepsTheScrollPosition() {
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(bar->value(), position);
     delete form;
+}
+
+// A window system that refuses to raise a window on request puts a window it maps in front: the
+// open help window behind another is hidden and shown again, where it was, its scroll position
+// kept; in front already, it is left as it is.
+void HelpWindowTest::openHelpBehindAnotherWindowIsMappedAnew() {
+    TForm4 form;
+    QWidget other;
+    form.ShowHelp();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QScrollBar *bar = form.RichEdit1->verticalScrollBar();
+    bar->setValue(bar->maximum() / 3);
+    const int position = bar->value();
+    const QPoint place = form.pos();
+
+    struct Mappings : QObject {
+        int hidden = 0;
+
+        bool eventFilter(QObject *, QEvent *event) override {
+            hidden += event->type() == QEvent::Hide ? 1 : 0;
+            return false;
+        }
+    } mappings;
+
+    form.installEventFilter(&mappings);
+    form.ShowHelp();
+    QCOMPARE(mappings.hidden, 0);
+
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form.ShowHelp();
+    QCOMPARE(mappings.hidden, 1);
+    QVERIFY(form.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.RichEdit1);
+    QCOMPARE(bar->value(), position);
+    QCOMPARE(form.pos(), place);
 }
 
 QTEST_MAIN(HelpWindowTest)
