@@ -18,6 +18,8 @@
 #include "windows/about_box.h"
 #include "windows/grid/string_grid.h"
 
+#include "../windows/try_compare.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
@@ -229,7 +231,7 @@ QRgb Background(const QImage &picture, const DrawnText &drawn) {
 }
 
 void ExpectReadable(QWidget &window, const QString &state) {
-    QTRY_VERIFY(window.isActiveWindow() == (state == QLatin1String("active")));
+    TRY_VERIFY(window.isActiveWindow() == (state == QLatin1String("active")));
     const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), window.size());
     TextRecorder recorder(window.size());

@@ -2,6 +2,8 @@
 // keeps its size, and that an open modal box keeps the keyboard.
 #include "windows/window_frame.h"
 
+#include "try_compare.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
@@ -41,7 +43,7 @@ void WindowFrameTest::centredFirstThenWhereItWasHidden() {
     // Moved by the user (the window system tells Qt where the window went), hidden and shown
     // by the program: it comes back there, at the same size.
     window.windowHandle()->setPosition(40, 70);
-    QTRY_COMPARE(window.geometry().topLeft(), QPoint(40, 70));
+    TRY_COMPARE(window.geometry().topLeft(), QPoint(40, 70));
     for (int round = 0; round < 3; ++round) {
         window.hide();
         window.show();
@@ -56,7 +58,7 @@ void WindowFrameTest::maximiseIsUndone() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect before = window.geometry();
     window.setWindowState(Qt::WindowMaximized);
-    QTRY_VERIFY(!window.isMaximized());
+    TRY_VERIFY(!window.isMaximized());
     QCOMPARE(window.geometry(), before);
 }
 
@@ -73,7 +75,7 @@ void WindowFrameTest::keyboardGoesBackToTheOpenModalBox() {
     QVERIFY(QTest::qWaitForWindowActive(&box));
 
     table.windowHandle()->requestActivate();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), box.windowHandle());
+    TRY_COMPARE(QGuiApplication::focusWindow(), box.windowHandle());
 
     // A window the box opened above itself keeps the keyboard.
     QDialog above(&box);
