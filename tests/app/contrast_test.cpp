@@ -313,17 +313,20 @@ class ContrastTest : public QObject {
         if (!darkFromTheStart) {
             QApplication::setPalette(DarkPalette());
         }
-        QWidget other;
         for (const auto &window : windows) {
             window->show();
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
             ExpectReadable(*window, QStringLiteral("active"));
-            // Another window active, as while a box is open over this one.
-            other.show();
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
-            ExpectReadable(*window, QStringLiteral("inactive"));
+            // Another window active, as while a box is open over this one: one of its own,
+            // since a modal box lets no other window of the program be activated.
+            {
+                QWidget other(window.get(), Qt::Window);
+                other.show();
+                other.activateWindow();
+                QVERIFY2(QTest::qWaitForWindowActive(&other), qPrintable(window->windowTitle()));
+                ExpectReadable(*window, QStringLiteral("inactive"));
+            }
             window->hide();
         }
     }
