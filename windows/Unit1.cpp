@@ -261,7 +261,7 @@ void TForm1::SetTableShown(bool shown) { Panel1->setVisible(shown); }
 
 QString TForm1::TableCell(int column, int row) const { return StringGrid1->cell(column, row); }
 
-void TForm1::SetNumberFormat(std::function<model::NumberFormat()> format) {
+void TForm1::SetNumberFormat(NumberFormatSource format) {
     StringGrid1->setNumberFormat(std::move(format));
 }
 

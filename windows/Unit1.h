@@ -20,8 +20,8 @@
 // F9 and F10.
 #pragma once
 
-#include "model/number_text.h"
 #include "model/sector_count.h"
+#include "windows/grid/grid_vocabulary.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -123,7 +123,7 @@ class TForm1 : public QMainWindow {
 
     // The number format of the user's regional settings as it stands now, asked for at each
     // paste into the table, whose numbers the paste writes in it; "." until set.
-    void SetNumberFormat(std::function<model::NumberFormat()> format);
+    void SetNumberFormat(NumberFormatSource format);
 
     // The guard a paste into the table runs through, as every step of the program does.
     void SetStepGuard(std::function<bool(const std::function<void()> &step)> guard);
