@@ -9,6 +9,7 @@
 #include "windows/palette.h"
 #include "windows/panel_button.h"
 #include "windows/qt_text.h"
+#include "windows/table_reading.h"
 #include "windows/window_frame.h"
 
 #include <QAction>
@@ -70,25 +71,12 @@ constexpr int kNamesFontPixels = 15;
 constexpr int kCaptionFontPixels = 18; // bold, as are the panel buttons
 const QColor kTableTextColour{128, 0, 128};
 
-// What assistive technology calls the grids; the captions and buttons are named by their texts.
-constexpr char kTableName[] = "Таблица коэффициентов и валового продукта";
+// What assistive technology calls the headings' grids (the table's words are table_reading.h's);
+// the captions and buttons are named by their texts.
 constexpr char kColumnNamesName[] = "Названия отраслей по столбцам";
 constexpr char kRowNamesName[] = "Названия отраслей по строкам";
 constexpr char kMenuBarName[] = "Главное меню";
 constexpr char kComputeToolTip[] = "Расчет (F9)";
-// The keys that go on from the table, which a reader has no tooltip for, said when the table
-// takes the focus.
-constexpr char kTableDescription[] = "F9 — «Расчет», F10 — меню.";
-// A reader says the table again after every cell typed in and closed with Enter: then the text
-// typed stands for the table's name, and the key that goes on is told, no more.
-constexpr char kTypedCellDescription[] = "F9 — «Расчет».";
-// A table cell's description: its row's sector, then its column's (a sector or the gross
-// output), named as the table's rows and columns are.
-constexpr char kCellRow[] = "строка: %1";
-constexpr char kCellColumn[] = "столбец: %1";
-constexpr char kCellsJoin[] = ", ";
-constexpr char kGrossOutputColumn[] = "Валовый продукт";
-constexpr char kUnnamedSector[] = "отрасль %1";
 
 QFont DesignFont(int pixels, bool bold = false) {
     return PixelFont(ToQString(kFontFamily), pixels, bold);
@@ -156,14 +144,7 @@ TForm1::TForm1(QWidget *parent)
     StringGrid1->setEditable(true);
     StringGrid1->setClipboardKeys(true);
     connect(StringGrid1, &StringGrid::pasteRefused, this, &TForm1::pasteRefused);
-    StringGrid1->setAccessibleName(ToQString(kTableName));
-    StringGrid1->setAccessibleDescription(ToQString(kTableDescription));
-    StringGrid1->setTypedTextDescription(ToQString(kTypedCellDescription));
-    StringGrid1->setCellDescription(
-        [this](int column, int row) { return CellDescription(column, row); });
-    StringGrid1->setHeaderNames([this](Qt::Orientation orientation, int section) {
-        return orientation == Qt::Horizontal ? ColumnName(section) : RowName(section);
-    });
+    SetUpTableReading(*StringGrid1, *StringGrid3, [this] { return sectorCount_; });
 
     SetUpGrid(*StringGrid3, kRowNames);
     StringGrid3->setFont(scale.font(DesignFont(kNamesFontPixels)));
@@ -363,39 +344,8 @@ void TForm1::MenuKeyPress() {
     N1->setActiveAction(N2);
 }
 
-// The headings are read at the time of asking, so the names of the rows and columns, and the
-// cell descriptions, follow the sector names and the layout.
-QString TForm1::SectorName(int sector) const {
-    const QString heading = StringGrid3->cell(0, sector);
-    return heading.isEmpty() ? ToQString(kUnnamedSector).arg(sector + 1) : heading;
-}
-
-QString TForm1::RowName(int row) const {
-    const model::TableShape table = model::ShapeFor(sectorCount_);
-    return row < table.rows ? SectorName(row) : QString();
-}
-
-QString TForm1::ColumnName(int column) const {
-    const model::TableShape table = model::ShapeFor(sectorCount_);
-    if (column < table.grossOutputColumn) {
-        return SectorName(column);
-    }
-    return column == table.grossOutputColumn ? ToQString(kGrossOutputColumn) : QString();
-}
-
 QString TForm1::CellDescription(int column, int row) const {
-    QStringList parts;
-    if (const QString sector = RowName(row); !sector.isEmpty()) {
-        parts << ToQString(kCellRow).arg(sector);
-    }
-    if (const QString sector = ColumnName(column); !sector.isEmpty()) {
-        parts << ToQString(kCellColumn).arg(sector);
-    }
-    QString description = parts.join(ToQString(kCellsJoin));
-    if (!description.isEmpty()) {
-        description[0] = description[0].toUpper();
-    }
-    return description;
+    return TableCellDescription(*StringGrid3, sectorCount_, column, row);
 }
 
 } // namespace windows
