@@ -6,6 +6,7 @@
 #include "windows/design_scale.h"
 #include "windows/framed_caption.h"
 #include "windows/grid/string_grid.h"
+#include "windows/keyboard_menu_bar.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
 #include "windows/qt_text.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,6 +82,13 @@ QFont DesignFont(int pixels, bool bold = false) {
     return PixelFont(ToQString(kFontFamily), pixels, bold);
 }
 
+// The window's menu bar, with its keyboard mode (F10, Esc).
+QMenuBar *InstallMenuBar(QMainWindow &window) {
+    auto *bar = new KeyboardMenuBar;
+    window.setMenuBar(bar);
+    return bar;
+}
+
 void SetUpGrid(StringGrid &grid, const GridDesign &design) {
     grid.setColCount(design.columns);
     grid.setRowCount(design.rows);
@@ -92,7 +99,7 @@ void SetUpGrid(StringGrid &grid, const GridDesign &design) {
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent, FixedWindowFlags()), MainMenu1(menuBar()),
+    : QMainWindow(parent, FixedWindowFlags()), MainMenu1(InstallMenuBar(*this)),
       N1(MainMenu1->addMenu(ToQString("Файл"))), N2(N1->addAction(ToQString("Новая таблица"))),
       N5(N1->addAction(ToQString("Выход"))), N3(MainMenu1->addMenu(ToQString("Справка"))),
       N4(N3->addAction(ToQString("Справка"))), N6(N3->addAction(ToQString("О программе"))),
@@ -171,8 +178,6 @@ TForm1::TForm1(QWidget *parent)
     setTabOrder(StringGrid1, StringGrid3);
     setTabOrder(StringGrid3, StringGrid2);
     Panel1->installEventFilter(this);
-    N1->installEventFilter(this);
-    N3->installEventFilter(this);
 
     connect(Panel2, &PanelButton::mouseDown, this, &TForm1::Panel2MouseDown);
     connect(Panel2, &PanelButton::mouseUp, this, &TForm1::Panel2MouseUp);
@@ -189,10 +194,6 @@ TForm1::TForm1(QWidget *parent)
     computeKey->setShortcut(Qt::Key_F9);
     addAction(computeKey);
     connect(computeKey, &QAction::triggered, this, &TForm1::ComputeKeyPress);
-    auto *menuKey = new QAction(this);
-    menuKey->setShortcut(Qt::Key_F10);
-    addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, &TForm1::MenuKeyPress);
 
     FormCreate();
 }
@@ -257,15 +258,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
         StringGrid1->setFocus();
     }
-    // Esc in an open menu leaves the menus altogether, the focus going back where it was,
-    // rather than stopping on the menu bar: the menu closes, and the same Esc takes the bar
-    // out of its keyboard mode (MenuKeyPress), which gives the focus back.
-    if ((watched == N1 || watched == N3) && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        static_cast<QMenu *>(watched)->hide();
-        QCoreApplication::sendEvent(MainMenu1, event);
-        return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -328,20 +320,6 @@ void TForm1::ComputeKeyPress() {
     if (Panel2->isVisible()) {
         Panel2->click();
     }
-}
-
-// The key enters the menu bar as a tap of the Alt key does, the one way into the bar's keyboard
-// mode Qt offers: the bar takes the focus, so the arrows go from menu to menu with the focus
-// staying on the bar, and a reader follows them as menus instead of falling back to the
-// control the menus were opened from. Then the first menu opens from the bar, its first item
-// highlighted. Leaving the menus gives the focus back to that control (eventFilter: Esc).
-void TForm1::MenuKeyPress() {
-    QKeyEvent altPressed(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(this, &altPressed);
-    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &altReleased);
-    MainMenu1->setActiveAction(N1->menuAction());
-    N1->setActiveAction(N2);
 }
 
 QString TForm1::CellDescription(int column, int row) const {

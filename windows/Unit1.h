@@ -13,7 +13,8 @@
 // The whole window works from the keyboard: F9 presses "Расчет" from wherever the focus is
 // (the panel buttons themselves take no focus), and F10 enters the menu bar as the Alt key
 // does and opens the menu "Файл", whose items the arrows move through (Left and Right from
-// menu to menu), Enter chooses and Esc leaves, the focus going back where it was.
+// menu to menu), Enter chooses and Esc leaves, the focus going back where it was: the menu
+// bar's keyboard mode, keyboard_menu_bar.h's.
 // What a screen reader hears of the table, its cells, rows and columns is table_reading.h's.
 #pragma once
 
@@ -181,9 +182,6 @@ class TForm1 : public QMainWindow {
     void N6Click();
     // F9: "Расчет" as a click runs it, while the button is on screen.
     void ComputeKeyPress();
-    // F10: the menu bar entered as with the Alt key, its first menu open and the menu's first
-    // item highlighted.
-    void MenuKeyPress();
 
     int sectorCount_;
 };
