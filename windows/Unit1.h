@@ -13,9 +13,9 @@
 // The whole window works from the keyboard: F9 presses "Расчет" from wherever the focus is
 // (the panel buttons themselves take no focus), and F10 enters the menu bar as the Alt key
 // does and opens the menu "Файл", whose items the arrows move through (Left and Right from
-// menu to menu), Enter chooses and Esc leaves, the focus going back where it was: the menu
-// bar's keyboard mode, keyboard_menu_bar.h's.
-// What a screen reader hears of the table, its cells, rows and columns is table_reading.h's.
+// menu to menu), Enter chooses and Esc leaves, the focus going back where it was (the menu
+// bar's keyboard mode, keyboard_menu_bar.h). What a screen reader hears of the table, its rows,
+// columns and cells, is told in table_reading.h.
 #pragma once
 
 #include "model/sector_count.h"
