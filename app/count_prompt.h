@@ -1,10 +1,11 @@
 // The count prompt: how many sectors the next table has.
 //
-// A modal input box, centred on the screen, captioned "Отрасли экономики", with the prompt
-// "Введите, пожалуйста, количество отраслей (2-5)" word-wrapped above one edit line of at most
-// 255 characters; the box is wide enough for the prompt to keep to one line. The line opens with
-// the initial answer selected, so typing replaces it. "OK" is the default button (Enter); "Cancel",
-// Esc and the close box cancel.
+// A modal input box captioned "Отрасли экономики", with the prompt "Введите, пожалуйста,
+// количество отраслей (2-5)" on one line above one edit line of at most 255 characters: the box
+// widens for the prompt where the font's letters are wider than their average width makes them.
+// It is the active window's own box, placed as AskCount says. The line opens with the initial
+// answer selected, so typing replaces it. "OK" is the default button (Enter); "Cancel", Esc and
+// the close box cancel.
 //
 // The window flow asks through a CountPrompt, so tests can answer without a dialog; AskCount is
 // the real one.

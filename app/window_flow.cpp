@@ -34,7 +34,7 @@ QList<windows::SectorResult> SectorResults(const QStringList &names,
 
 } // namespace
 
-WindowFlow::WindowFlow(NumberFormatSource format, CountPrompt prompt)
+WindowFlow::WindowFlow(windows::NumberFormatSource format, CountPrompt prompt)
     : format_(std::move(format)), prompt_(std::move(prompt)) {}
 
 WindowFlow::~WindowFlow() = default;

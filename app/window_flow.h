@@ -24,8 +24,8 @@
 #pragma once
 
 #include "app/count_prompt.h"
-#include "model/number_text.h"
 #include "model/sector_count.h"
+#include "windows/grid/grid_vocabulary.h"
 
 #include <QObject>
 
@@ -44,14 +44,11 @@ namespace app {
 
 inline constexpr char kInputErrorText[] = "Ошибка ввода";
 
-// The number format of the user's regional settings as it stands now.
-using NumberFormatSource = std::function<model::NumberFormat()>;
-
 class WindowFlow : public QObject {
     Q_OBJECT
 
   public:
-    explicit WindowFlow(NumberFormatSource format, CountPrompt prompt = AskCount);
+    explicit WindowFlow(windows::NumberFormatSource format, CountPrompt prompt = AskCount);
     ~WindowFlow() override;
 
     // Creates the names dialog, the final product window, the main window and the help
@@ -97,7 +94,7 @@ class WindowFlow : public QObject {
     template <typename Sender, typename Signal>
     void ConnectStep(Sender *sender, Signal signal, void (WindowFlow::*step)());
 
-    NumberFormatSource format_;
+    windows::NumberFormatSource format_;
     CountPrompt prompt_;
     std::string sectorCountText_;
     // The windows in the order start-up creates them: the names dialog first, as the window

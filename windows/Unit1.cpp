@@ -6,15 +6,16 @@
 #include "windows/design_scale.h"
 #include "windows/framed_caption.h"
 #include "windows/grid/string_grid.h"
+#include "windows/keyboard_menu_bar.h"
 #include "windows/palette.h"
 #include "windows/panel_button.h"
 #include "windows/qt_text.h"
+#include "windows/table_reading.h"
 #include "windows/window_frame.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,28 +71,22 @@ constexpr int kNamesFontPixels = 15;
 constexpr int kCaptionFontPixels = 18; // bold, as are the panel buttons
 const QColor kTableTextColour{128, 0, 128};
 
-// What assistive technology calls the grids; the captions and buttons are named by their texts.
-constexpr char kTableName[] = "Таблица коэффициентов и валового продукта";
+// What assistive technology calls the headings' grids (the table's words are table_reading.h's);
+// the captions and buttons are named by their texts.
 constexpr char kColumnNamesName[] = "Названия отраслей по столбцам";
 constexpr char kRowNamesName[] = "Названия отраслей по строкам";
 constexpr char kMenuBarName[] = "Главное меню";
 constexpr char kComputeToolTip[] = "Расчет (F9)";
-// The keys that go on from the table, which a reader has no tooltip for, said when the table
-// takes the focus.
-constexpr char kTableDescription[] = "F9 — «Расчет», F10 — меню.";
-// A reader says the table again after every cell typed in and closed with Enter: then the text
-// typed stands for the table's name, and the key that goes on is told, no more.
-constexpr char kTypedCellDescription[] = "F9 — «Расчет».";
-// A table cell's description: its row's sector, then its column's (a sector or the gross
-// output), named as the table's rows and columns are.
-constexpr char kCellRow[] = "строка: %1";
-constexpr char kCellColumn[] = "столбец: %1";
-constexpr char kCellsJoin[] = ", ";
-constexpr char kGrossOutputColumn[] = "Валовый продукт";
-constexpr char kUnnamedSector[] = "отрасль %1";
 
 QFont DesignFont(int pixels, bool bold = false) {
     return PixelFont(ToQString(kFontFamily), pixels, bold);
+}
+
+// The window's menu bar, with its keyboard mode (F10, Esc).
+QMenuBar *InstallMenuBar(QMainWindow &window) {
+    auto *bar = new KeyboardMenuBar;
+    window.setMenuBar(bar);
+    return bar;
 }
 
 void SetUpGrid(StringGrid &grid, const GridDesign &design) {
@@ -104,7 +99,7 @@ void SetUpGrid(StringGrid &grid, const GridDesign &design) {
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent, FixedWindowFlags()), MainMenu1(menuBar()),
+    : QMainWindow(parent, FixedWindowFlags()), MainMenu1(InstallMenuBar(*this)),
       N1(MainMenu1->addMenu(ToQString("Файл"))), N2(N1->addAction(ToQString("Новая таблица"))),
       N5(N1->addAction(ToQString("Выход"))), N3(MainMenu1->addMenu(ToQString("Справка"))),
       N4(N3->addAction(ToQString("Справка"))), N6(N3->addAction(ToQString("О программе"))),
@@ -156,14 +151,7 @@ TForm1::TForm1(QWidget *parent)
     StringGrid1->setEditable(true);
     StringGrid1->setClipboardKeys(true);
     connect(StringGrid1, &StringGrid::pasteRefused, this, &TForm1::pasteRefused);
-    StringGrid1->setAccessibleName(ToQString(kTableName));
-    StringGrid1->setAccessibleDescription(ToQString(kTableDescription));
-    StringGrid1->setTypedTextDescription(ToQString(kTypedCellDescription));
-    StringGrid1->setCellDescription(
-        [this](int column, int row) { return CellDescription(column, row); });
-    StringGrid1->setHeaderNames([this](Qt::Orientation orientation, int section) {
-        return orientation == Qt::Horizontal ? ColumnName(section) : RowName(section);
-    });
+    SetUpTableReading(*StringGrid1, *StringGrid3, [this] { return sectorCount_; });
 
     SetUpGrid(*StringGrid3, kRowNames);
     StringGrid3->setFont(scale.font(DesignFont(kNamesFontPixels)));
@@ -190,8 +178,6 @@ TForm1::TForm1(QWidget *parent)
     setTabOrder(StringGrid1, StringGrid3);
     setTabOrder(StringGrid3, StringGrid2);
     Panel1->installEventFilter(this);
-    N1->installEventFilter(this);
-    N3->installEventFilter(this);
 
     connect(Panel2, &PanelButton::mouseDown, this, &TForm1::Panel2MouseDown);
     connect(Panel2, &PanelButton::mouseUp, this, &TForm1::Panel2MouseUp);
@@ -208,10 +194,6 @@ TForm1::TForm1(QWidget *parent)
     computeKey->setShortcut(Qt::Key_F9);
     addAction(computeKey);
     connect(computeKey, &QAction::triggered, this, &TForm1::ComputeKeyPress);
-    auto *menuKey = new QAction(this);
-    menuKey->setShortcut(Qt::Key_F10);
-    addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, &TForm1::MenuKeyPress);
 
     FormCreate();
 }
@@ -261,7 +243,7 @@ void TForm1::SetTableShown(bool shown) { Panel1->setVisible(shown); }
 
 QString TForm1::TableCell(int column, int row) const { return StringGrid1->cell(column, row); }
 
-void TForm1::SetNumberFormat(std::function<model::NumberFormat()> format) {
+void TForm1::SetNumberFormat(NumberFormatSource format) {
     StringGrid1->setNumberFormat(std::move(format));
 }
 
@@ -275,15 +257,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // Each time the table panel is made visible after being hidden, the table takes the focus.
     if (watched == Panel1 && event->type() == QEvent::ShowToParent) {
         StringGrid1->setFocus();
-    }
-    // Esc in an open menu leaves the menus altogether, the focus going back where it was,
-    // rather than stopping on the menu bar: the menu closes, and the same Esc takes the bar
-    // out of its keyboard mode (MenuKeyPress), which gives the focus back.
-    if ((watched == N1 || watched == N3) && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        static_cast<QMenu *>(watched)->hide();
-        QCoreApplication::sendEvent(MainMenu1, event);
-        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -349,53 +322,8 @@ void TForm1::ComputeKeyPress() {
     }
 }
 
-// The key enters the menu bar as a tap of the Alt key does, the one way into the bar's keyboard
-// mode Qt offers: the bar takes the focus, so the arrows go from menu to menu with the focus
-// staying on the bar, and a reader follows them as menus instead of falling back to the
-// control the menus were opened from. Then the first menu opens from the bar, its first item
-// highlighted. Leaving the menus gives the focus back to that control (eventFilter: Esc).
-void TForm1::MenuKeyPress() {
-    QKeyEvent altPressed(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(this, &altPressed);
-    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &altReleased);
-    MainMenu1->setActiveAction(N1->menuAction());
-    N1->setActiveAction(N2);
-}
-
-// The headings are read at the time of asking, so the names of the rows and columns, and the
-// cell descriptions, follow the sector names and the layout.
-QString TForm1::SectorName(int sector) const {
-    const QString heading = StringGrid3->cell(0, sector);
-    return heading.isEmpty() ? ToQString(kUnnamedSector).arg(sector + 1) : heading;
-}
-
-QString TForm1::RowName(int row) const {
-    const model::TableShape table = model::ShapeFor(sectorCount_);
-    return row < table.rows ? SectorName(row) : QString();
-}
-
-QString TForm1::ColumnName(int column) const {
-    const model::TableShape table = model::ShapeFor(sectorCount_);
-    if (column < table.grossOutputColumn) {
-        return SectorName(column);
-    }
-    return column == table.grossOutputColumn ? ToQString(kGrossOutputColumn) : QString();
-}
-
 QString TForm1::CellDescription(int column, int row) const {
-    QStringList parts;
-    if (const QString sector = RowName(row); !sector.isEmpty()) {
-        parts << ToQString(kCellRow).arg(sector);
-    }
-    if (const QString sector = ColumnName(column); !sector.isEmpty()) {
-        parts << ToQString(kCellColumn).arg(sector);
-    }
-    QString description = parts.join(ToQString(kCellsJoin));
-    if (!description.isEmpty()) {
-        description[0] = description[0].toUpper();
-    }
-    return description;
+    return TableCellDescription(*StringGrid3, sectorCount_, column, row);
 }
 
 } // namespace windows

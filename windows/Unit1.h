@@ -13,15 +13,13 @@
 // The whole window works from the keyboard: F9 presses "Расчет" from wherever the focus is
 // (the panel buttons themselves take no focus), and F10 enters the menu bar as the Alt key
 // does and opens the menu "Файл", whose items the arrows move through (Left and Right from
-// menu to menu), Enter chooses and Esc leaves, the focus going back where it was.
-// A cell of the table tells assistive technology which sectors its row and column stand for,
-// and the table's columns and rows are named by them (the last column by the gross output),
-// as the headings show them when it is asked. The table's accessible description ends with
-// F9 and F10.
+// menu to menu), Enter chooses and Esc leaves, the focus going back where it was (the menu
+// bar's keyboard mode, keyboard_menu_bar.h). What a screen reader hears of the table, its rows,
+// columns and cells, is told in table_reading.h.
 #pragma once
 
-#include "model/number_text.h"
 #include "model/sector_count.h"
+#include "windows/grid/grid_vocabulary.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -118,12 +116,12 @@ class TForm1 : public QMainWindow {
 
     // What a reader hears of the table's cell (column, row) besides its text: its row's and
     // column's sector ("Строка: Сталь, столбец: Валовый продукт"), by the headings as they
-    // are now.
+    // are now (table_reading.h).
     QString CellDescription(int column, int row) const;
 
     // The number format of the user's regional settings as it stands now, asked for at each
     // paste into the table, whose numbers the paste writes in it; "." until set.
-    void SetNumberFormat(std::function<model::NumberFormat()> format);
+    void SetNumberFormat(NumberFormatSource format);
 
     // The guard a paste into the table runs through, as every step of the program does.
     void SetStepGuard(std::function<bool(const std::function<void()> &step)> guard);
@@ -184,16 +182,6 @@ class TForm1 : public QMainWindow {
     void N6Click();
     // F9: "Расчет" as a click runs it, while the button is on screen.
     void ComputeKeyPress();
-    // F10: the menu bar entered as with the Alt key, its first menu open and the menu's first
-    // item highlighted.
-    void MenuKeyPress();
-    // A sector's name as its row heading shows it, or its number when it has none.
-    QString SectorName(int sector) const;
-    // What a reader calls the table's row: its sector; empty beyond the row headings.
-    QString RowName(int row) const;
-    // What a reader calls the table's column: its sector, or the gross output after the
-    // coefficient columns; empty beyond them.
-    QString ColumnName(int column) const;
 
     int sectorCount_;
 };

@@ -3,6 +3,7 @@
 #include "clipboard/gnumeric_table.h"
 #include "clipboard/html_table.h"
 #include "clipboard/table_cells.h"
+#include "windows/grid/clipboard_text.h"
 #include "windows/grid/unread_refusal.h"
 #include "windows/qt_text.h"
 

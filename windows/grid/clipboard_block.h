@@ -20,22 +20,13 @@
 #pragma once
 
 #include "model/number_text.h"
-#include "windows/grid/clipboard_text.h"
-#include "windows/grid/paste_refusal.h"
-
-#include <optional>
+#include "windows/grid/grid_vocabulary.h"
 
 class QMimeData;
 
 namespace windows {
 
-struct PasteBlock {
-    CellTexts cells;
-    BlockOrigin origin;
-    // Why nothing on the clipboard could be read, when nothing could.
-    std::optional<QString> refusal;
-};
-
+// The clipboard's block by the order above.
 PasteBlock BlockFromClipboard(const QMimeData &data, model::NumberFormat format);
 
 } // namespace windows

@@ -25,14 +25,11 @@
 // written as it is.
 #pragma once
 
-#include <QList>
+#include "windows/grid/grid_vocabulary.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace windows {
-
-// A block of cell texts, row by row.
-using CellTexts = QList<QStringList>;
 
 // Reads a clipboard text by the rules above.
 CellTexts SplitCellBlock(const QString &text);

@@ -24,7 +24,7 @@
 // refused: it pastes nothing. The words are the constants of paste_refusal.cpp.
 #pragma once
 
-#include "windows/grid/clipboard_text.h"
+#include "windows/grid/grid_vocabulary.h"
 
 #include <QPoint>
 #include <QString>
@@ -32,18 +32,6 @@
 #include <optional>
 
 namespace windows {
-
-// Where a block came from, as far as the clipboard tells.
-enum class BlockSource {
-    Text,        // the plain text, whoever wrote it
-    Spreadsheet, // a spreadsheet's table: its cells carried their values
-    Document,    // another table: a page's, a document's
-};
-
-struct BlockOrigin {
-    BlockSource source = BlockSource::Text;
-    bool mergedCells = false; // merged cells were spread over the cells they cover
-};
 
 // Why the block is refused where `columns` columns and `rows` rows are left from the current
 // cell to the grid's edges, its last column and row counted, the current cell being `cell`

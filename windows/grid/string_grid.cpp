@@ -1,6 +1,8 @@
 #include "windows/grid/string_grid.h"
 
 #include "windows/grid/cell_delegate.h"
+#include "windows/grid/clipboard_block.h"
+#include "windows/grid/clipboard_text.h"
 #include "windows/grid/grid_cells.h"
 #include "windows/grid/paste_refusal.h"
 #include "windows/grid/unread_refusal.h"

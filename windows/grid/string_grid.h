@@ -46,8 +46,7 @@
 // ends any other failure inside it, as every other step's.
 #pragma once
 
-#include "model/number_text.h"
-#include "windows/grid/clipboard_block.h"
+#include "windows/grid/grid_vocabulary.h"
 
 #include <QTableView>
 
@@ -61,9 +60,6 @@ class QLineEdit;
 namespace windows {
 
 class GridCells;
-
-// The number format of the user's regional settings as it stands now.
-using NumberFormatSource = std::function<model::NumberFormat()>;
 
 // Runs a step of the program, ending any failure inside it; true when the step ran to its end.
 using StepGuard = std::function<bool(const std::function<void()> &step)>;
