@@ -173,7 +173,7 @@ TEST(GnumericTable, CraftedTextsAreRefusedForTheirFault) {
 TEST(GnumericTable, NoLocalFileIsEverRead) {
     std::string xml = Fixture("crafted-gnumeric-local-file.xml");
     const std::string file =
-        std::string("file://") + LEONTIEF_CLIPBOARD_FIXTURES + "/crafted-local-file.txt";
+        "file://" + test_support::RecordedClipboardPath("crafted-local-file.txt");
     xml.replace(xml.find("@LOCAL_FILE@"), std::string_view("@LOCAL_FILE@").size(), file);
     const clipboard::TableReading reading = ReadGnumericTable(xml, kComma);
     EXPECT_FALSE(reading.table);

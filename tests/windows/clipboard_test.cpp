@@ -1,4 +1,5 @@
 #include "clipboard/table_cells.h"
+#include "support/recorded_clipboard.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/grid/clipboard_text.h"
@@ -8,13 +9,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "try_compare.h"
 
@@ -83,9 +85,10 @@ CellTexts Overwritten(CellTexts area, const CellTexts &block) {
 void SetRecordedClipboard(const QStringList &files) {
     auto *data = new QMimeData;
     for (const QString &name : files) {
-        QFile file(QStringLiteral(LEONTIEF_CLIPBOARD_FIXTURES "/") + name);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
-        const QByteArray bytes = file.readAll();
+        const std::optional<std::string> recorded =
+            test_support::RecordedClipboard(name.toStdString());
+        QVERIFY2(recorded, qPrintable(name));
+        const QByteArray bytes = QByteArray::fromStdString(*recorded);
         if (name.endsWith(QLatin1String(".html"))) {
             data->setHtml(QString::fromUtf8(bytes));
         } else if (name.endsWith(QLatin1String(".xml"))) {
@@ -428,8 +431,8 @@ void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause() {
 
 // The bytes of a crafted fixture.
 QByteArray Crafted(const QString &name) {
-    QFile file(QStringLiteral(LEONTIEF_CLIPBOARD_FIXTURES "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QByteArray::fromStdString(
+        test_support::RecordedClipboard(name.toStdString()).value_or(std::string()));
 }
 
 // Flavours no program of the desktop writes, put on the clipboard alone, as any program may: the
