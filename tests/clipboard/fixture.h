@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace clipboard_test {
+namespace clipboard_reader_test {
 
 // The recording's bytes; none read are empty.
 inline std::string Fixture(const std::string &name) {
@@ -33,4 +33,4 @@ inline const Rows kTaskThousands{{"0,125", "0,2", "0,15", "1000"},
                                  {"0,3", "0,1", "0,25", "2000"},
                                  {"0,05", "0,15", "0,2", "1500"}};
 
-} // namespace clipboard_test
+} // namespace clipboard_reader_test
