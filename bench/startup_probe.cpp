@@ -23,7 +23,7 @@
 // program end by itself within that many seconds. Without --title the program just runs to
 // its end. The exit status is nonzero when the window never came (within 30 s, or the time
 // --within gives, for a program run under a slow instrument) or the program did not end.
-#include "tools/x11/x_window.h"
+#include "support/x_window.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>

@@ -312,7 +312,11 @@ bool LayOut(xmlNode *table, model::NumberFormat format, TableCells &into, std::s
 }
 
 // The HTML after the header Windows puts before it: from the offset StartHTML gives, or from
-// the first tag when that offset is none.
+// the first tag when that offset is none. On Windows, Qt's windows platform has stripped the
+// header before the program sees the HTML (tests/windows/windows_clipboard_test), and this finds
+// none. The reader strips it still because it takes bytes from anywhere, not only from Qt's
+// windows platform: on X11 and Wayland Qt passes text/html on as the other program wrote it,
+// header and all if it wrote one, and the recordings and the fuzzer give it the flavour whole.
 std::string_view WithoutWindowsHeader(std::string_view html) {
     if (!html.starts_with("Version:")) {
         return html;

@@ -3,9 +3,8 @@
 #include "app/error_reports.h"
 #include "app/step_guard.h"
 #include "model/number_text.h"
+#include "support/recorded_boxes.h"
 #include "windows/qt_text.h"
-
-#include "recorded_boxes.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

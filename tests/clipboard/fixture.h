@@ -1,17 +1,16 @@
 // The bytes of a recorded clipboard flavour in fixtures/, and the tables the tests expect.
 #pragma once
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include "support/recorded_clipboard.h"
+
 #include <string>
 #include <vector>
 
-namespace clipboard_test {
+namespace clipboard_reader_test {
 
+// The recording's bytes; none read are empty.
 inline std::string Fixture(const std::string &name) {
-    std::ifstream file(std::string(LEONTIEF_CLIPBOARD_FIXTURES) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return test_support::RecordedClipboard(name).value_or(std::string());
 }
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -34,4 +33,4 @@ inline const Rows kTaskThousands{{"0,125", "0,2", "0,15", "1000"},
                                  {"0,3", "0,1", "0,25", "2000"},
                                  {"0,05", "0,15", "0,2", "1500"}};
 
-} // namespace clipboard_test
+} // namespace clipboard_reader_test

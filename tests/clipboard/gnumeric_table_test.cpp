@@ -15,12 +15,12 @@ namespace {
 using clipboard::ReadGnumericTable;
 using clipboard::TableFault;
 using clipboard::TableFromGnumeric;
-using clipboard_test::Fixture;
-using clipboard_test::kTask;
-using clipboard_test::kTaskEdges;
-using clipboard_test::kTaskMerged;
-using clipboard_test::kTaskThousands;
-using clipboard_test::Rows;
+using clipboard_reader_test::Fixture;
+using clipboard_reader_test::kTask;
+using clipboard_reader_test::kTaskEdges;
+using clipboard_reader_test::kTaskMerged;
+using clipboard_reader_test::kTaskThousands;
+using clipboard_reader_test::Rows;
 
 constexpr model::NumberFormat kComma{','};
 
@@ -173,7 +173,7 @@ TEST(GnumericTable, CraftedTextsAreRefusedForTheirFault) {
 TEST(GnumericTable, NoLocalFileIsEverRead) {
     std::string xml = Fixture("crafted-gnumeric-local-file.xml");
     const std::string file =
-        std::string("file://") + LEONTIEF_CLIPBOARD_FIXTURES + "/crafted-local-file.txt";
+        "file://" + test_support::RecordedClipboardPath("crafted-local-file.txt");
     xml.replace(xml.find("@LOCAL_FILE@"), std::string_view("@LOCAL_FILE@").size(), file);
     const clipboard::TableReading reading = ReadGnumericTable(xml, kComma);
     EXPECT_FALSE(reading.table);

@@ -15,12 +15,12 @@ namespace {
 using clipboard::ReadHtmlTable;
 using clipboard::TableFault;
 using clipboard::TableFromHtml;
-using clipboard_test::Fixture;
-using clipboard_test::kTask;
-using clipboard_test::kTaskEdges;
-using clipboard_test::kTaskMerged;
-using clipboard_test::kTaskThousands;
-using clipboard_test::Rows;
+using clipboard_reader_test::Fixture;
+using clipboard_reader_test::kTask;
+using clipboard_reader_test::kTaskEdges;
+using clipboard_reader_test::kTaskMerged;
+using clipboard_reader_test::kTaskThousands;
+using clipboard_reader_test::Rows;
 
 constexpr model::NumberFormat kComma{','};
 constexpr model::NumberFormat kPoint{'.'};

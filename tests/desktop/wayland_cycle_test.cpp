@@ -15,6 +15,7 @@
 // moves, so a point is found by the program's own word, never computed.)
 #include "app/error_dialog.h"
 #include "app/program.h"
+#include "support/key_script.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -23,8 +24,6 @@
 #include "windows/bevel_panel.h"
 #include "windows/framed_caption.h"
 #include "windows/grid/string_grid.h"
-
-#include "../smoke/key_script.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -8,6 +8,7 @@
 #include "app/error_reports.h"
 #include "app/window_flow.h"
 #include "model/number_text.h"
+#include "support/recorded_boxes.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -15,8 +16,6 @@
 #include "windows/grid/string_grid.h"
 #include "windows/panel_button.h"
 #include "windows/qt_text.h"
-
-#include "../app/recorded_boxes.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 // from the start-up prompt to the end of the program.
 #include "flow_run.h"
 
+#include "support/recorded_clipboard.h"
 #include "windows/bevel_panel.h"
 #include "windows/grid/clipboard_text.h"
 #include "windows/grid/paste_refusal.h"
@@ -9,12 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMimeData>
 #include <QtTest>
 
+#include <optional>
 #include <stdexcept>
-
+#include <string>
 #include <utility>
 
 using flow_test::Click;
@@ -718,10 +719,11 @@ void WindowFlowTest::pastedSpreadsheetTaskComputesItsY() {
     FlowRun run(separator, {true, "3"});
     windows::TForm1 &form1 = run.form1();
     ConfirmNames(run, {"Первая", "Вторая", "Третья"});
-    QFile file(QStringLiteral(LEONTIEF_CLIPBOARD_FIXTURES "/") + recorded);
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<std::string> bytes =
+        test_support::RecordedClipboard(recorded.toStdString());
+    QVERIFY(bytes);
     auto *data = new QMimeData;
-    data->setHtml(QString::fromUtf8(file.readAll()));
+    data->setHtml(QString::fromStdString(*bytes));
     QGuiApplication::clipboard()->setMimeData(data);
     form1.StringGrid1->setCurrentCell(0, 0);
     QTest::keyClick(form1.StringGrid1, Qt::Key_V, Qt::ControlModifier);

@@ -9,7 +9,7 @@
 #include "app/decimal_separator.h"
 #include "app/error_dialog.h"
 #include "app/program.h"
-#include "key_script.h"
+#include "support/key_script.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

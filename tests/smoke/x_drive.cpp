@@ -5,7 +5,7 @@
 //   x_drive close <title>            asks that window to close, as its close box does
 //
 // Titles are matched on _NET_WM_NAME (UTF-8), falling back on WM_NAME.
-#include "tools/x11/x_window.h"
+#include "support/x_window.h"
 
 #include <X11/Xlib.h>
 

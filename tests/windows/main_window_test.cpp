@@ -250,19 +250,22 @@ void MainWindowTest::layoutForN() {
     QFETCH(int, n);
     TForm1 form;
     form.ApplyLayout(n);
-    // Only the sizes and counts of the layout change; positions and the other sizes stay.
-    QCOMPARE(form.StaticText3->geometry(), QRect(108, 18, 65 * n, 47));
-    QCOMPARE(form.StringGrid2->geometry(), QRect(110, 64, 65 * n, 25));
-    QCOMPARE(form.StringGrid2->colCount(), n);
+    // The window takes the sizes and counts of LayoutFor(n), whose values layoutOfEachCount
+    // checks; positions and the other sizes stay.
+    const windows::TableLayout layout = windows::LayoutFor(n);
+    QCOMPARE(form.StaticText3->geometry(), QRect(108, 18, layout.staticText3Width, 47));
+    QCOMPARE(form.StringGrid2->geometry(), QRect(110, 64, layout.stringGrid2Width, 25));
+    QCOMPARE(form.StringGrid2->colCount(), layout.stringGrid2ColCount);
     QCOMPARE(form.StringGrid2->rowCount(), 1);
-    QCOMPARE(form.StaticText4->geometry(), QRect(138 + 65 * n, 18, 85, 62));
-    QCOMPARE(form.StaticText2->geometry(), QRect(-4, 96, 94, 25 * n));
-    QCOMPARE(form.StringGrid3->geometry(), QRect(98, 98, 87, 25 * n));
-    QCOMPARE(form.StringGrid3->rowCount(), n);
+    QCOMPARE(form.StaticText4->geometry(), QRect(layout.staticText4Left, 18, 85, 62));
+    QCOMPARE(form.StaticText2->geometry(), QRect(-4, 96, 94, layout.staticText2Height));
+    QCOMPARE(form.StringGrid3->geometry(), QRect(98, 98, 87, layout.stringGrid3Height));
+    QCOMPARE(form.StringGrid3->rowCount(), layout.stringGrid3RowCount);
     QCOMPARE(form.StringGrid3->colCount(), 1);
-    QCOMPARE(form.StringGrid1->geometry(), QRect(184, 96, 65 * (n + 1), 25 * n));
-    QCOMPARE(form.StringGrid1->colCount(), n + 1);
-    QCOMPARE(form.StringGrid1->rowCount(), n);
+    QCOMPARE(form.StringGrid1->geometry(),
+             QRect(184, 96, layout.stringGrid1Width, layout.stringGrid1Height));
+    QCOMPARE(form.StringGrid1->colCount(), layout.stringGrid1ColCount);
+    QCOMPARE(form.StringGrid1->rowCount(), layout.stringGrid1RowCount);
     QCOMPARE(form.StaticText1->geometry(), QRect(-4, 26, 101, 64));
     QCOMPARE(form.Panel2->geometry(), QRect(414, 259, 126, 43));
     // Cell sizes stay, so the rows fill the grids exactly.

@@ -1,8 +1,8 @@
 // What Qt's own accessible interface of a line edit answers to the text-attribute query, with
-// the program's interface (windows/line_edit_accessible) not installed: an empty run at the
-// offset asked, which makes Orca drop the last character at the caret. The program's copy of
-// Qt's interface exists for that answer alone; once this test fails, the Qt the program is
-// built with answers with the whole run itself, and the copy can go.
+// the program's interface (windows/accessibility/line_edit_accessible) not installed: an empty
+// run at the offset asked, which makes Orca drop the last character at the caret. The program's
+// copy of Qt's interface exists for that answer alone; once this test fails, the Qt the program
+// is built with answers with the whole run itself, and the copy can go.
 #include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>

@@ -2,18 +2,19 @@
 // there as "HTML Format", behind a header of byte offsets, beside the plain text. Qt's windows
 // platform gives it to the program as text/html, and pasted into the table it lands as the same
 // copy does on Linux.
+#include "support/recorded_clipboard.h"
 #include "windows/Unit1.h"
 #include "windows/grid/string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMimeData>
 #include <QtTest>
 
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
 #include "try_compare.h"
 
@@ -22,8 +23,7 @@ using windows::CellTexts;
 namespace {
 
 QByteArray Fixture(const char *name) {
-    QFile file(QStringLiteral(LEONTIEF_CLIPBOARD_FIXTURES "/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QByteArray::fromStdString(test_support::RecordedClipboard(name).value_or(std::string()));
 }
 
 // Puts the bytes on the clipboard in the format, through the system as any program does; false

@@ -1,4 +1,5 @@
 #include "clipboard/table_cells.h"
+#include "support/recorded_clipboard.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/grid/clipboard_text.h"
@@ -8,13 +9,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "try_compare.h"
 
@@ -83,9 +85,10 @@ CellTexts Overwritten(CellTexts area, const CellTexts &block) {
 void SetRecordedClipboard(const QStringList &files) {
     auto *data = new QMimeData;
     for (const QString &name : files) {
-        QFile file(QStringLiteral(LEONTIEF_CLIPBOARD_FIXTURES "/") + name);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
-        const QByteArray bytes = file.readAll();
+        const std::optional<std::string> recorded =
+            test_support::RecordedClipboard(name.toStdString());
+        QVERIFY2(recorded, qPrintable(name));
+        const QByteArray bytes = QByteArray::fromStdString(*recorded);
         if (name.endsWith(QLatin1String(".html"))) {
             data->setHtml(QString::fromUtf8(bytes));
         } else if (name.endsWith(QLatin1String(".xml"))) {
@@ -114,7 +117,7 @@ void ShowTable(TForm1 &form, int n) {
 
 } // namespace
 
-class ClipboardTest : public QObject {
+class GridClipboardTest : public QObject {
     Q_OBJECT
 
     // The table of 3 sectors the recorded copies are pasted into, under a decimal comma: one
@@ -151,9 +154,9 @@ class ClipboardTest : public QObject {
     void finalProductWindowQuotesANameThatBeginsWithAQuote();
 };
 
-void ClipboardTest::init() { SetClipboardText(QString()); }
+void GridClipboardTest::init() { SetClipboardText(QString()); }
 
-StringGrid *ClipboardTest::RecordingsTable() {
+StringGrid *GridClipboardTest::RecordingsTable() {
     if (!recordingsForm_) {
         recordingsForm_ = std::make_unique<TForm1>();
         recordingsForm_->SetNumberFormat([] { return model::NumberFormat{','}; });
@@ -162,7 +165,7 @@ StringGrid *ClipboardTest::RecordingsTable() {
     return recordingsForm_->StringGrid1;
 }
 
-void ClipboardTest::tablePastesABlockAndCopiesItBack() {
+void GridClipboardTest::tablePastesABlockAndCopiesItBack() {
     TForm1 form;
     ShowTable(form, 3);
     StringGrid *table = form.StringGrid1;
@@ -191,7 +194,7 @@ void ClipboardTest::tablePastesABlockAndCopiesItBack() {
 // What LibreOffice Calc 7.4 and Gnumeric 1.12 put on the clipboard for a block of a table
 // of 3 sectors, byte for byte, and the cells a paste of it at the top-left cell must give.
 // Gnumeric leaves a hidden row out, so its text for such a block is that of the plain one.
-void ClipboardTest::spreadsheetBlocksPaste_data() {
+void GridClipboardTest::spreadsheetBlocksPaste_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<CellTexts>("table");
 
@@ -233,7 +236,7 @@ void ClipboardTest::spreadsheetBlocksPaste_data() {
                      {"0,1", "0,1", "0,2", QString::fromUtf8("1\u202F500")}};
 }
 
-void ClipboardTest::spreadsheetBlocksPaste() {
+void GridClipboardTest::spreadsheetBlocksPaste() {
     QFETCH(QString, clipboard);
     QFETCH(CellTexts, table);
     TForm1 form;
@@ -248,7 +251,7 @@ void ClipboardTest::spreadsheetBlocksPaste() {
 
 // Texts the spreadsheets write that no table of 3 sectors can take from its top-left cell: the
 // paste changes no cell and the table announces why, for the error message box.
-void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable_data() {
+void GridClipboardTest::spreadsheetBlocksThatDoNotFitTheTable_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<CellTexts>("block"); // as a spreadsheet has it, which the table refuses
 
@@ -270,7 +273,7 @@ void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable_data() {
                      {"0.1", "0.1", "0.2", "150"}};
 }
 
-void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable() {
+void GridClipboardTest::spreadsheetBlocksThatDoNotFitTheTable() {
     QFETCH(QString, clipboard);
     QFETCH(CellTexts, block);
     TForm1 form;
@@ -286,7 +289,7 @@ void ClipboardTest::spreadsheetBlocksThatDoNotFitTheTable() {
     QCOMPARE(refused[0][0].toString(), windows::PasteRefusal(block, 4, 3).value_or(QString()));
 }
 
-void ClipboardTest::pasteLargerThanTheRoomLeftChangesNothing() {
+void GridClipboardTest::pasteLargerThanTheRoomLeftChangesNothing() {
     TForm1 form;
     ShowTable(form, 3); // 4 columns, 3 rows
     StringGrid *table = form.StringGrid1;
@@ -306,7 +309,7 @@ void ClipboardTest::pasteLargerThanTheRoomLeftChangesNothing() {
 
 // A cell spreadsheets would not read back as it is goes on the clipboard quoted, so that they
 // take it for one cell, and pasted back it is the same text again.
-void ClipboardTest::quotedCellsCopiedAndPastedBack_data() {
+void GridClipboardTest::quotedCellsCopiedAndPastedBack_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("copied");
 
@@ -324,7 +327,7 @@ void ClipboardTest::quotedCellsCopiedAndPastedBack_data() {
                                                       << "Ко \"Заря\"\n";
 }
 
-void ClipboardTest::quotedCellsCopiedAndPastedBack() {
+void GridClipboardTest::quotedCellsCopiedAndPastedBack() {
     QFETCH(QString, text);
     QFETCH(QString, copied);
     TForm1 form;
@@ -346,7 +349,7 @@ void ClipboardTest::quotedCellsCopiedAndPastedBack() {
 // Copies recorded from the desktop's programs land as selected, under a decimal comma: every
 // row and column, exact values, numbers of the document's language; Ctrl+Z takes each back. The
 // plain text beside them would have pasted otherwise: rounded, trimmed, or down one column.
-void ClipboardTest::tablesPasteAsSelected_data() {
+void GridClipboardTest::tablesPasteAsSelected_data() {
     QTest::addColumn<QStringList>("recorded");
     QTest::addColumn<CellTexts>("table");
 
@@ -379,7 +382,7 @@ void ClipboardTest::tablesPasteAsSelected_data() {
         << QStringList{"excel-ru-edges.html"} << excel;
 }
 
-void ClipboardTest::tablesPasteAsSelected() {
+void GridClipboardTest::tablesPasteAsSelected() {
     QFETCH(QStringList, recorded);
     QFETCH(CellTexts, table);
     StringGrid *grid = RecordingsTable();
@@ -393,7 +396,7 @@ void ClipboardTest::tablesPasteAsSelected() {
     QCOMPARE(AreaOf(*grid), before);
 }
 
-void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause_data() {
+void GridClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause_data() {
     QTest::addColumn<QStringList>("recorded");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("message");
@@ -410,7 +413,7 @@ void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause_data() {
                .value();
 }
 
-void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause() {
+void GridClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause() {
     QFETCH(QStringList, recorded);
     QFETCH(QPoint, at);
     QFETCH(QString, message);
@@ -428,13 +431,13 @@ void ClipboardTest::tablesThatDoNotFitAreRefusedWithTheirCause() {
 
 // The bytes of a crafted fixture.
 QByteArray Crafted(const QString &name) {
-    QFile file(QStringLiteral(LEONTIEF_CLIPBOARD_FIXTURES "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QByteArray::fromStdString(
+        test_support::RecordedClipboard(name.toStdString()).value_or(std::string()));
 }
 
 // Flavours no program of the desktop writes, put on the clipboard alone, as any program may: the
 // paste changes nothing and says why, at once, and the table is as it was.
-void ClipboardTest::hostileClipboardsAreRefusedInWords_data() {
+void GridClipboardTest::hostileClipboardsAreRefusedInWords_data() {
     using clipboard::TableFault;
     QTest::addColumn<QString>("flavour");
     QTest::addColumn<QByteArray>("bytes");
@@ -472,7 +475,7 @@ void ClipboardTest::hostileClipboardsAreRefusedInWords_data() {
         << html << attributes + ">1</table>" << refusal(TableFault::ManyAttributes);
 }
 
-void ClipboardTest::hostileClipboardsAreRefusedInWords() {
+void GridClipboardTest::hostileClipboardsAreRefusedInWords() {
     QFETCH(QString, flavour);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
@@ -492,7 +495,7 @@ void ClipboardTest::hostileClipboardsAreRefusedInWords() {
 
 // A table flavour that cannot be read gives way to the text beside it, as a flavour with no table
 // does.
-void ClipboardTest::unreadableTableWithTextBesideItPastesTheText() {
+void GridClipboardTest::unreadableTableWithTextBesideItPastesTheText() {
     StringGrid *grid = RecordingsTable();
     const CellTexts before = FillArea(*grid);
     grid->setCurrentCell(0, 0);
@@ -510,7 +513,7 @@ void ClipboardTest::unreadableTableWithTextBesideItPastesTheText() {
 
 // The paste is a step of the program: it runs through the guard the window is given, which ends
 // a failure inside it; the table is as it was.
-void ClipboardTest::pasteRunsThroughTheStepGuard() {
+void GridClipboardTest::pasteRunsThroughTheStepGuard() {
     TForm1 form;
     ShowTable(form, 3);
     StringGrid *grid = form.StringGrid1;
@@ -551,7 +554,7 @@ class PasteKeyCounter : public QObject {
 // A screen reader hears of the key presses the focused widget gets, and announces a paste on
 // Ctrl+V whatever follows. The grid takes the paste as its shortcut, so no key press reaches
 // it, refused paste or not.
-void ClipboardTest::pasteIsAShortcutTheGridIsNotToldOfAsAKey() {
+void GridClipboardTest::pasteIsAShortcutTheGridIsNotToldOfAsAKey() {
     TForm1 form;
     ShowTable(form, 3);
     StringGrid *grid = form.StringGrid1;
@@ -569,7 +572,7 @@ void ClipboardTest::pasteIsAShortcutTheGridIsNotToldOfAsAKey() {
     QCOMPARE(keys.count, 0);
 }
 
-void ClipboardTest::openEditorKeepsThePasteToItself() {
+void GridClipboardTest::openEditorKeepsThePasteToItself() {
     TForm1 form;
     ShowTable(form, 2);
     StringGrid *table = form.StringGrid1;
@@ -586,7 +589,7 @@ void ClipboardTest::openEditorKeepsThePasteToItself() {
     QCOMPARE(table->cellEditor(), editor);
 }
 
-void ClipboardTest::headingsTakeNoPaste() {
+void GridClipboardTest::headingsTakeNoPaste() {
     TForm1 form;
     ShowTable(form, 2);
     SetClipboardText(QStringLiteral("a\tb\n"));
@@ -597,7 +600,7 @@ void ClipboardTest::headingsTakeNoPaste() {
     }
 }
 
-void ClipboardTest::finalProductWindowCopiesItsRows() {
+void GridClipboardTest::finalProductWindowCopiesItsRows() {
     TForm3 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -616,7 +619,7 @@ void ClipboardTest::finalProductWindowCopiesItsRows() {
 
 // A spreadsheet reading a name that begins with a quote as it is guesses other separators and
 // splits every name; quoted, the name is one cell.
-void ClipboardTest::finalProductWindowQuotesANameThatBeginsWithAQuote() {
+void GridClipboardTest::finalProductWindowQuotesANameThatBeginsWithAQuote() {
     TForm3 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -630,5 +633,5 @@ void ClipboardTest::finalProductWindowQuotesANameThatBeginsWithAQuote() {
     QCOMPARE(ClipboardText(), QStringLiteral("\"\"\"Заря\"\" и Ко\"\t35\nКо \"Восход\"\t115\n"));
 }
 
-QTEST_MAIN(ClipboardTest)
-#include "clipboard_test.moc"
+QTEST_MAIN(GridClipboardTest)
+#include "grid_clipboard_test.moc"
