@@ -18,7 +18,7 @@
 #include "windows/about_box.h"
 #include "windows/grid/string_grid.h"
 
-#include "../windows/try_compare.h"
+#include "support/try_compare.h"
 
 #include <QApplication>
 #include <QHash>

@@ -22,7 +22,7 @@
 #include <QtTest>
 
 #include "keys.h"
-#include "try_compare.h"
+#include "support/try_compare.h"
 
 using windows::PanelButton;
 using windows::SectorResult;

@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "try_compare.h"
+#include "support/try_compare.h"
 
 using windows::BlockOrigin;
 using windows::BlockSource;

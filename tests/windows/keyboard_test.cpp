@@ -18,7 +18,7 @@
 #include <QtTest>
 
 #include "keys.h"
-#include "try_compare.h"
+#include "support/try_compare.h"
 
 using windows::StringGrid;
 using windows::TForm1;

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "try_compare.h"
+#include "support/try_compare.h"
 
 using namespace std::chrono_literals;
 

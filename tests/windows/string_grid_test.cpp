@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "try_compare.h"
+#include "support/try_compare.h"
 
 using windows::CellTexts;
 using windows::GridClean;

@@ -2,7 +2,7 @@
 // keeps its size, and that an open modal box keeps the keyboard.
 #include "windows/window_frame.h"
 
-#include "try_compare.h"
+#include "support/try_compare.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <string>
 
-#include "try_compare.h"
+#include "support/try_compare.h"
 
 using windows::CellTexts;
 
