@@ -95,7 +95,7 @@ test-windows-model:
 	ctest --preset win64-model -j $(JOBS)
 
 # The whole program for Windows: tools/win64-qt builds the Windows Qt from Debian's qt6-base
-# source once into a cache outside the clone (the README says how long that takes), and
+# source once into a cache outside the clone (packaging/win64/README.md says how long), and
 # tools/win64-libxml2 a small static libxml2 from Debian's libxml2 source beside it; the win64
 # preset builds the program and its tests against them (win64-build), and CPack packs the zip a
 # Windows user unpacks and runs and the installer (wixl) beside it (win64_packages). The host's
@@ -125,7 +125,7 @@ test-windows: win64-build
 # by CI: tools/debian13-root makes a Debian 13 root from the machine's own apt archive once,
 # keeps it in a cache outside the clone, clones the commit at hand into it and runs make test
 # PRESET=ci, make package and make format-check there, the Makefile's deps installing the
-# packages into the root as on a fresh machine (the README says how long it takes). It runs as
+# packages into the root as on a fresh machine (docs/building.md says how long). It runs as
 # root.
 DEBIAN13_PACKAGES := debootstrap git make util-linux iproute2
 
