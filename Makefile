@@ -30,7 +30,10 @@ PACKAGES += mutter openbox xdotool x11-utils libxtst-dev qt6-wayland xwayland db
 # win64-model and win64 (the model, and the whole program, for 64-bit Windows: below, through
 # make test-windows-model, make windows and make test-windows).
 PRESET ?= dev
-BUILD_DIR := $(if $(filter dev ci,$(PRESET)),build,build-$(PRESET))
+# A preset's build folder, as CMakePresets.json names it (cmake/preset-folder.cmake): read when a
+# recipe needs it, after deps has installed cmake.
+preset_folder = $(shell cmake -DPRESET=$(1) -P cmake/preset-folder.cmake)
+BUILD_DIR = $(call preset_folder,$(PRESET))
 JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -77,7 +80,7 @@ package: build
 # Benchmarks measure the optimised build.
 bench:
 	$(MAKE) build PRESET=release
-	build-release/bench/number_text_bench
+	$(call preset_folder,release)/bench/number_text_bench
 
 # Windows: the model and its tests cross-built with Debian's MinGW-w64 and run under Wine
 # (tools/wine-run), with the packages that takes; GoogleTest is built from Debian's sources. The
@@ -92,7 +95,7 @@ test-windows-model:
 	ctest --preset win64-model -j $(JOBS)
 
 # The whole program for Windows: tools/win64-qt builds the Windows Qt from Debian's qt6-base
-# source once into a cache outside the clone (the README says how long that takes), and
+# source once into a cache outside the clone (packaging/win64/README.md says how long), and
 # tools/win64-libxml2 a small static libxml2 from Debian's libxml2 source beside it; the win64
 # preset builds the program and its tests against them (win64-build), and CPack packs the zip a
 # Windows user unpacks and runs and the installer (wixl) beside it (win64_packages). The host's
@@ -122,7 +125,7 @@ test-windows: win64-build
 # by CI: tools/debian13-root makes a Debian 13 root from the machine's own apt archive once,
 # keeps it in a cache outside the clone, clones the commit at hand into it and runs make test
 # PRESET=ci, make package and make format-check there, the Makefile's deps installing the
-# packages into the root as on a fresh machine (the README says how long it takes). It runs as
+# packages into the root as on a fresh machine (docs/building.md says how long). It runs as
 # root.
 DEBIAN13_PACKAGES := debootstrap git make util-linux iproute2
 
@@ -139,7 +142,7 @@ print-packages:
 .PHONY: bench-startup
 bench-startup:
 	$(MAKE) build PRESET=release
-	bench/startup.sh build-release
+	bench/startup.sh $(call preset_folder,release)
 
 # Every C++ file of the project, formatted by the root .clang-format; format-check changes
 # nothing and fails on the first difference, and fails too on anything shellcheck finds in the
@@ -154,5 +157,6 @@ format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 	shellcheck $(SHELL_SCRIPTS)
 
+# Every preset's build folder.
 clean:
-	rm -rf build build-release build-sanitize build-fuzz build-win64-model build-win64
+	rm -rf $(shell cmake -P cmake/preset-folder.cmake)

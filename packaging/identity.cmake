@@ -2,7 +2,7 @@
 # once here. The build configures them into the program (identity/identity.h, written by
 # leontief_add_identity_library below), the desktop entry, the AppStream description, the
 # manual page, the changelog's latest entry, the copyright statement, the Windows resources, the
-# Windows read-me and the packages.
+# Windows read-me, the installer and the packages.
 #
 # A release changes one line, LEONTIEF_RELEASE: its version and its day.
 
@@ -19,7 +19,8 @@ set(LEONTIEF_VENDOR_EN "Leontief model project team")
 # The desktop's id of the program: the names of its desktop entry and AppStream description,
 # and the desktop file name the program gives the desktop.
 set(LEONTIEF_APP_ID org.example.leontief)
-# Who makes it: the packages' vendor, the publisher Windows shows, the copyright holder.
+# Who makes it: the packages' vendor, the publisher Windows shows, the copyright holder, the
+# About box's credit (identity/identity.h).
 set(LEONTIEF_VENDOR "Команда проекта «Модель Леонтьева»")
 # Who answers for the packages, and the address that reaches the makers.
 set(LEONTIEF_MAINTAINER "Leontief model project team")
@@ -28,6 +29,12 @@ set(LEONTIEF_CONTACT leontief@example.org)
 # (Homepage) state: there is none yet, and nothing states one. Until there is, the AppStream
 # checks accept the one warning its absence brings (packaging/linux/appstream-validate).
 set(LEONTIEF_HOMEPAGE "")
+# On Windows: the name of the program's folder, under the user's own programs folder or Program
+# Files, and of its registry key under Software, where the installer notes that folder; and the
+# installer's upgrade code, the same in every version, by which a new version finds and replaces
+# an older one. Neither may change once released: an installed program would not be found.
+set(LEONTIEF_WIN64_FOLDER Leontief)
+set(LEONTIEF_WIN64_UPGRADE_CODE 6AC0A4F3-5C4E-4F0B-9D55-5B1F0F6D2E87)
 # The sizes of the program's icon, in pixels: one picture each, resources/icon-<size>.png.
 set(LEONTIEF_ICON_SIZES 16 32 48 64 96 128)
 

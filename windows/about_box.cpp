@@ -18,14 +18,8 @@ namespace {
 constexpr int kIconSize = 48;
 constexpr int kSpacing = 16;
 constexpr char kTitle[] = "О программе";
-constexpr char kAuthorPrefix[] = "Автор: ";
 
 } // namespace
-
-QString AboutAdditionalText() {
-    return ToQString(kAuthorPrefix) + ToQString(kAuthorCredit) + QLatin1Char('\n') +
-           ToQString(kVersionAndLicence);
-}
 
 AboutBox::AboutBox(QWidget *owner)
     : QDialog(owner), iconLabel_(new QLabel(this)),

@@ -3,7 +3,7 @@
 // closed by OK.
 #pragma once
 
-#include "identity/identity.h"
+#include "windows/about_credit.h"
 
 #include <QDialog>
 #include <QString>
@@ -12,15 +12,6 @@ class QLabel;
 class QPushButton;
 
 namespace windows {
-
-// The one place of the credit: the splash picture carries the same two lines. The program has
-// no web page; the second line says what it is instead, its version (the release's) and licence.
-inline constexpr char kAuthorCredit[] = "команда проекта «Модель Леонтьева»";
-inline constexpr char kVersionAndLicence[] =
-    "Версия " LEONTIEF_VERSION ", лицензия GNU GPL версии 3 или новее";
-
-// "Автор: " and the credit, then the version and the licence, one per line.
-QString AboutAdditionalText();
 
 class AboutBox : public QDialog {
     Q_OBJECT

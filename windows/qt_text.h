@@ -8,7 +8,10 @@
 
 namespace windows {
 
-QString ToQString(std::string_view text);
+// Inline, so that the programs that draw the pictures read the windows' texts with it too.
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string ToUtf8(const QString &text);
 

@@ -6,12 +6,15 @@
 # As the script of CPack's External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT, with
 # CPACK_EXTERNAL_ENABLE_STAGING ON) it packs the tree CPack staged and hands CPack
 # <CPACK_PACKAGE_FILE_NAME>.msi; it reads CPACK_PACKAGE_VERSION, CPACK_PACKAGE_VENDOR,
-# CPACK_LEONTIEF_PRODUCT_NAME and CPACK_LEONTIEF_ICON (the program's .ico file). The tree must
-# be installed without components, the program at its top, as the zip holds it.
+# CPACK_LEONTIEF_PRODUCT_NAME, CPACK_LEONTIEF_FOLDER and CPACK_LEONTIEF_UPGRADE_CODE (the
+# program's folder and the installer's upgrade code, packaging/identity.cmake) and
+# CPACK_LEONTIEF_ICON (the program's .ico file). The tree must be installed without components,
+# the program at its top, as the zip holds it.
 #
 # Alone:
 #   cmake -DSTAGE=<folder> -DOUTPUT=<file.msi> -DVERSION=<x.y> -DVENDOR=<publisher>
-#         -DPRODUCT_NAME=<name> -DICON=<file.ico> -P packaging/win64/msi.cmake
+#         -DPRODUCT_NAME=<name> -DFOLDER=<name> -DUPGRADE_CODE=<GUID> -DICON=<file.ico>
+#         -P packaging/win64/msi.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(DEFINED CPACK_TEMPORARY_DIRECTORY)
@@ -23,9 +26,11 @@ if(DEFINED CPACK_TEMPORARY_DIRECTORY)
     set(VERSION "${CPACK_PACKAGE_VERSION}")
     set(VENDOR "${CPACK_PACKAGE_VENDOR}")
     set(PRODUCT_NAME "${CPACK_LEONTIEF_PRODUCT_NAME}")
+    set(FOLDER "${CPACK_LEONTIEF_FOLDER}")
+    set(UPGRADE_CODE "${CPACK_LEONTIEF_UPGRADE_CODE}")
     set(ICON "${CPACK_LEONTIEF_ICON}")
 endif()
-foreach(name STAGE OUTPUT VERSION VENDOR PRODUCT_NAME ICON)
+foreach(name STAGE OUTPUT VERSION VENDOR PRODUCT_NAME FOLDER UPGRADE_CODE ICON)
     if(NOT DEFINED ${name} OR "${${name}}" STREQUAL "")
         message(FATAL_ERROR "msi.cmake: ${name} is not given")
     endif()

@@ -1,7 +1,7 @@
 # Writes a text as Windows' Notepad reads it best, UTF-8 with a byte order mark and lines ending
-# in CR LF; @PRODUCT_NAME@, @VERSION@, @QT_SOURCE_VERSION@ and @LIBXML2_SOURCE_VERSION@ in it
-# take the values given:
-#     cmake -DINPUT=<text> -DOUTPUT=<file> [-DPRODUCT_NAME=...] [-DVERSION=...]
+# in CR LF; @PRODUCT_NAME@, @VERSION@, @FOLDER@ (the program's folder), @QT_SOURCE_VERSION@ and
+# @LIBXML2_SOURCE_VERSION@ in it take the values given:
+#     cmake -DINPUT=<text> -DOUTPUT=<file> [-DPRODUCT_NAME=...] [-DVERSION=...] [-DFOLDER=...]
 #           [-DQT_SOURCE_VERSION=...] [-DLIBXML2_SOURCE_VERSION=...]
 #           -P text.cmake
 file(READ "${INPUT}" text)

@@ -55,10 +55,10 @@ void AboutBoxTest::showsTheApplicationTextCreditAndIcon() {
     QCOMPARE(box.ApplicationText(), QStringLiteral("Модель Леонтьева многоотраслевой экономики"));
     const QStringList lines = box.AdditionalText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], QStringLiteral("Автор: ") + QString::fromUtf8(windows::kAuthorCredit));
+    QCOMPARE(lines[0], QStringLiteral("Автор: ") + windows::AuthorCredit());
     QCOMPARE(lines[1],
              QStringLiteral("Версия " LEONTIEF_VERSION ", лицензия GNU GPL версии 3 или новее"));
-    QVERIFY(!QString::fromUtf8(windows::kAuthorCredit).isEmpty());
+    QVERIFY(!windows::AuthorCredit().isEmpty());
     QVERIFY(!box.IconPixmap().isNull());
     QCOMPARE(box.IconPixmap().toImage().convertToFormat(QImage::Format_RGB888),
              QImage(QStringLiteral(LEONTIEF_RESOURCES "/icon-48.png"))

@@ -6,8 +6,11 @@
 // The build draws them, so that they show the release's version, into a folder of its own
 // (windows/CMakeLists.txt):
 //   draw_splash <folder>
-#include "windows/about_box.h"
+#include "identity/identity.h"
+#include "windows/about_credit.h"
+#include "windows/application_title.h"
 #include "windows/palette.h"
+#include "windows/qt_text.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -147,11 +150,20 @@ void DrawFormula(QPainter &painter) {
     painter.drawText(kFormula, Qt::AlignCenter, QStringLiteral("Y = (E − A) · X"));
 }
 
+// The program's title in two lines: the product's name, then the rest.
+QString TitleLines() {
+    QString title = windows::ToQString(windows::kApplicationTitle);
+    const QString name = windows::ToQString(identity::kProductName);
+    if (title.startsWith(name + QLatin1Char(' '))) {
+        title[name.size()] = QLatin1Char('\n');
+    }
+    return title;
+}
+
 void DrawTitle(QPainter &painter) {
     painter.setPen(kInk);
     painter.setFont(Font("Liberation Serif", 31, true));
-    painter.drawText(kTitle, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("Модель Леонтьева\nмногоотраслевой экономики"));
+    painter.drawText(kTitle, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, TitleLines());
     painter.setFont(Font("Liberation Serif", 24, false, true));
     painter.drawText(kTitle, Qt::AlignHCenter | Qt::AlignBottom,
                      QStringLiteral("(балансовый анализ)"));
@@ -162,9 +174,7 @@ void DrawCredit(QPainter &painter) {
     painter.drawLine(kCredit.left(), kRuleTop, kCredit.right(), kRuleTop);
     painter.setPen(kInk);
     painter.setFont(Font("Liberation Sans", 16));
-    const QString credit = QStringLiteral("Автор: ") + QString::fromUtf8(windows::kAuthorCredit) +
-                           QLatin1Char('\n') + QString::fromUtf8(windows::kVersionAndLicence);
-    painter.drawText(kCredit, Qt::AlignLeft | Qt::AlignTop, credit);
+    painter.drawText(kCredit, Qt::AlignLeft | Qt::AlignTop, windows::AboutAdditionalText());
 }
 
 void DrawNotice(QPainter &painter) {
