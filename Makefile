@@ -91,20 +91,20 @@ test-windows-model:
 	cmake --build --preset win64-model -j $(JOBS)
 	ctest --preset win64-model -j $(JOBS)
 
-# The whole program for Windows: tools/win64-qt builds the Windows Qt from Debian's qt6-base
-# source once into a cache outside the clone (the README says how long that takes), and
-# tools/win64-libxml2 a small static libxml2 from Debian's libxml2 source beside it; the win64
-# preset builds the program and its tests against them (win64-build), and CPack packs the zip a
-# Windows user unpacks and runs and the installer (wixl) beside it (win64_packages). The host's
-# moc, rcc and uic (qt6-base-dev) serve the cross build.
+# The whole program for Windows: packaging/win64/deps/qt builds the Windows Qt from Debian's
+# qt6-base source once into a cache outside the clone (the README says how long that takes), and
+# packaging/win64/deps/libxml2 a small static libxml2 from Debian's libxml2 source beside it;
+# the win64 preset builds the program and its tests against them (win64-build), and CPack packs
+# the zip a Windows user unpacks and runs and the installer (wixl) beside it (win64_packages).
+# The host's moc, rcc and uic (qt6-base-dev) serve the cross build.
 WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev libxml2-dev ninja-build dpkg-dev \
 	xz-utils wixl msitools \
 	fonts-wine fonts-liberation xvfb xauth x11-utils
 
 win64-build:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
-	tools/win64-qt >/dev/null
-	tools/win64-libxml2 >/dev/null
+	packaging/win64/deps/qt >/dev/null
+	packaging/win64/deps/libxml2 >/dev/null
 	cmake --preset win64 --fresh
 	cmake --build --preset win64 -j $(JOBS)
 
