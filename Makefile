@@ -143,9 +143,10 @@ bench-startup:
 
 # Every C++ file of the project, formatted by the root .clang-format; format-check changes
 # nothing and fails on the first difference, and fails too on anything shellcheck finds in the
-# project's shell scripts, every file that starts with a sh or bash #! line.
-SHELL_SCRIPTS = $(shell git ls-files | \
-	xargs awk 'FNR == 1 && /^\#!.*[/ ](ba)?sh$$/ { print FILENAME }')
+# project's shell scripts: every file that starts with a sh or bash #! line, and every file
+# sourced by them that starts with a "shellcheck shell=" line naming sh or bash instead.
+SHELL_SCRIPTS = $(shell git ls-files | xargs awk 'FNR == 1 && \
+	(/^\#!.*[/ ](ba)?sh$$/ || /^\# shellcheck shell=(ba)?sh$$/) { print FILENAME }')
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
