@@ -23,10 +23,11 @@
 #
 # The dependency is kept outside the clone, in <cache>/<version>-<key>, where <cache> is
 #     ${LEONTIEF_WIN64_<NAME>_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/leontief/win64-<name>}
-# and <key> is drawn from the configure options, the toolchain file's text, the compiler's
-# version and the recipe's number: one of another version, other options or another toolchain
-# is built beside it, and a finished one is reused while they match. Deleting the folder clears
-# the cache. Where a seed of exactly this version and key lies in
+# and <key> is drawn from the configure options, the toolchain file's statements (not its
+# comments, which stand on lines of their own: correcting one builds nothing anew), the
+# compiler's version and the recipe's number: one of another version, other options or another
+# toolchain is built beside it, and a finished one is reused while they match. Deleting the
+# folder clears the cache. Where a seed of exactly this version and key lies in
 # ${LEONTIEF_WIN64_<NAME>_SEEDS:-<the clone's parent>/shared/win64-<name>}, it is unpacked
 # instead of building (win64_recipe_seed).
 #
@@ -82,10 +83,12 @@ win64_recipe() {
     echo "$prefix"
 }
 
-# The key: what the dependency is built from besides its source.
+# The key: what the dependency is built from besides its source. The toolchain file counts by
+# its statements: each line without the blanks around it, comment and blank lines left out.
 win64_recipe_key() {
     compiler=$(cmake -DTOOLCHAIN="$toolchain" -P "$root/cmake/print-compiler-version.cmake" 2>&1)
-    (printf '%s\n%s\n%s\n' "$options" "$compiler" "$recipe"; cat "$toolchain") |
+    (printf '%s\n%s\n%s\n' "$options" "$compiler" "$recipe"
+        sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' -e '/^#/d' -e '/^$/d' "$toolchain") |
         sha256sum | cut -c1-12
 }
 
