@@ -93,18 +93,19 @@ test-windows-model:
 
 # The whole program for Windows: packaging/win64/deps/qt builds the Windows Qt from Debian's
 # qt6-base source once into a cache outside the clone (the README says how long that takes), and
-# packaging/win64/deps/libxml2 a small static libxml2 from Debian's libxml2 source beside it;
-# the win64 preset builds the program and its tests against them (win64-build), and CPack packs
-# the zip a Windows user unpacks and runs and the installer (wixl) beside it (win64_packages).
-# The host's moc, rcc and uic (qt6-base-dev) serve the cross build.
+# packaging/win64/deps/libxml2 a small static libxml2 from Debian's libxml2 source beside it,
+# both with JOBS jobs at once; the win64 preset builds the program and its tests against them
+# (win64-build), and CPack packs the zip a Windows user unpacks and runs and the installer
+# (wixl) beside it (win64_packages). The host's moc, rcc and uic (qt6-base-dev) serve the cross
+# build.
 WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev libxml2-dev ninja-build dpkg-dev \
 	xz-utils wixl msitools \
 	fonts-wine fonts-liberation xvfb xauth x11-utils
 
 win64-build:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
-	packaging/win64/deps/qt >/dev/null
-	packaging/win64/deps/libxml2 >/dev/null
+	JOBS=$(JOBS) packaging/win64/deps/qt >/dev/null
+	JOBS=$(JOBS) packaging/win64/deps/libxml2 >/dev/null
 	cmake --preset win64 --fresh
 	cmake --build --preset win64 -j $(JOBS)
 
