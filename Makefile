@@ -94,20 +94,21 @@ test-windows-model:
 	cmake --build --preset win64-model -j $(JOBS)
 	ctest --preset win64-model -j $(JOBS)
 
-# The whole program for Windows: tools/win64-qt builds the Windows Qt from Debian's qt6-base
-# source once into a cache outside the clone (packaging/win64/README.md says how long), and
-# tools/win64-libxml2 a small static libxml2 from Debian's libxml2 source beside it; the win64
-# preset builds the program and its tests against them (win64-build), and CPack packs the zip a
-# Windows user unpacks and runs and the installer (wixl) beside it (win64_packages). The host's
-# moc, rcc and uic (qt6-base-dev) serve the cross build.
+# The whole program for Windows: packaging/win64/deps/qt builds the Windows Qt from Debian's
+# qt6-base source once into a cache outside the clone (packaging/win64/README.md says how long),
+# and packaging/win64/deps/libxml2 a small static libxml2 from Debian's libxml2 source beside
+# it, both with JOBS jobs at once; the win64 preset builds the program and its tests against
+# them (win64-build), and CPack packs the zip a Windows user unpacks and runs and the installer
+# (wixl) beside it (win64_packages). The host's moc, rcc and uic (qt6-base-dev) serve the cross
+# build.
 WINDOWS_PACKAGES := $(WINDOWS_MODEL_PACKAGES) qt6-base-dev libxml2-dev ninja-build dpkg-dev \
 	xz-utils wixl msitools \
 	fonts-wine fonts-liberation xvfb xauth x11-utils
 
 win64-build:
 	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
-	tools/win64-qt >/dev/null
-	tools/win64-libxml2 >/dev/null
+	JOBS=$(JOBS) packaging/win64/deps/qt >/dev/null
+	JOBS=$(JOBS) packaging/win64/deps/libxml2 >/dev/null
 	cmake --preset win64 --fresh
 	cmake --build --preset win64 -j $(JOBS)
 
@@ -146,9 +147,10 @@ bench-startup:
 
 # Every C++ file of the project, formatted by the root .clang-format; format-check changes
 # nothing and fails on the first difference, and fails too on anything shellcheck finds in the
-# project's shell scripts, every file that starts with a sh or bash #! line.
-SHELL_SCRIPTS = $(shell git ls-files | \
-	xargs awk 'FNR == 1 && /^\#!.*[/ ](ba)?sh$$/ { print FILENAME }')
+# project's shell scripts: every file that starts with a sh or bash #! line, and every file
+# sourced by them that starts with a "shellcheck shell=" line naming sh or bash instead.
+SHELL_SCRIPTS = $(shell git ls-files | xargs awk 'FNR == 1 && \
+	(/^\#!.*[/ ](ba)?sh$$/ || /^\# shellcheck shell=(ba)?sh$$/) { print FILENAME }')
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

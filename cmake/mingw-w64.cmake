@@ -1,8 +1,8 @@
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 (the POSIX threads variant, whose
 # long double is the same 80-bit x87 type as on Linux). Programs built here run under Wine
-# through tools/wine-run, with a Wine prefix of the build tree's own. The Windows Qt is built
-# with this same file (tools/windows-qt), and its cache key holds the file's text: a change here
-# builds that Qt anew.
+# through tools/wine-run, with a Wine prefix of the build tree's own. The Windows Qt and libxml2
+# are built with this same file (packaging/win64/deps), and their cache keys hold its statements:
+# a change to one builds them anew, while its comments, on lines of their own, do not count.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -25,29 +25,30 @@ list(REMOVE_DUPLICATES LEONTIEF_MINGW_RUNTIME_DIRS)
 find_program(LEONTIEF_WINE wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 find_program(LEONTIEF_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 
-# leontief_win64_prefix(<variable> <tool>): unless <variable> names a prefix already (built
-# elsewhere), the one tools/<tool> has built for this toolchain, asked with --print-only, which
-# builds nothing.
-function(leontief_win64_prefix variable tool)
+# leontief_win64_prefix(<variable> <dependency>): unless <variable> names a prefix already
+# (built elsewhere), the one packaging/win64/deps/<dependency> has built for this toolchain,
+# asked with --print-only, which builds nothing.
+function(leontief_win64_prefix variable dependency)
     if(NOT "${${variable}}" STREQUAL "")
         return()
     endif()
-    execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/${tool}" --print-only
+    set(recipe packaging/win64/deps/${dependency})
+    execute_process(COMMAND "${PROJECT_SOURCE_DIR}/${recipe}" --print-only
                     OUTPUT_VARIABLE prefix ERROR_VARIABLE why RESULT_VARIABLE failed
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
     if(failed)
-        message(FATAL_ERROR "${why}: `make windows` builds it (tools/${tool}), or ${variable} "
+        message(FATAL_ERROR "${why}: `make windows` builds it (${recipe}), or ${variable} "
                             "names one built elsewhere.")
     endif()
     set(${variable} "${prefix}" PARENT_SCOPE)
 endfunction()
 
-# The Windows Qt: unless named, the one tools/win64-qt has built for this toolchain, asked
-# anew at each configuration. Qt's packages are found once and kept in the cache: a configuration
-# that finds another Qt than the cached one must start afresh (`cmake --preset win64 --fresh`,
-# as `make windows` does).
+# The Windows Qt: unless named, the one packaging/win64/deps/qt has built for this toolchain,
+# asked anew at each configuration. Qt's packages are found once and kept in the cache: a
+# configuration that finds another Qt than the cached one must start afresh (`cmake --preset
+# win64 --fresh`, as `make windows` does).
 if(LEONTIEF_GUI)
-    leontief_win64_prefix(LEONTIEF_WIN64_QT win64-qt)
+    leontief_win64_prefix(LEONTIEF_WIN64_QT qt)
     string(FIND "${Qt6_DIR}" "${LEONTIEF_WIN64_QT}/" at)
     if(Qt6_DIR AND NOT at EQUAL 0)
         message(FATAL_ERROR "This build folder was configured for the Windows Qt of ${Qt6_DIR}, "
@@ -59,8 +60,8 @@ if(LEONTIEF_GUI)
     add_compile_options("-ffile-prefix-map=${LEONTIEF_WIN64_QT}=qt")
 
     # The static libxml2 that reads the clipboard's tables: unless named, the one
-    # tools/win64-libxml2 has built for this toolchain.
-    leontief_win64_prefix(LEONTIEF_WIN64_LIBXML2 win64-libxml2)
+    # packaging/win64/deps/libxml2 has built for this toolchain.
+    leontief_win64_prefix(LEONTIEF_WIN64_LIBXML2 libxml2)
     list(APPEND CMAKE_PREFIX_PATH "${LEONTIEF_WIN64_LIBXML2}")
     list(APPEND CMAKE_FIND_ROOT_PATH "${LEONTIEF_WIN64_LIBXML2}")
     add_compile_options("-ffile-prefix-map=${LEONTIEF_WIN64_LIBXML2}=libxml2")
