@@ -18,6 +18,7 @@
 #include "windows/about_box.h"
 #include "windows/grid/string_grid.h"
 
+#include "support/text_recording.h"
 #include "support/try_compare.h"
 
 #include <QApplication>
@@ -98,29 +99,13 @@ struct DrawnText {
     QList<QPoint> ink;
 };
 
-// Draws each text item painted on it alone, and keeps its colour and ink; drops the rest.
-class TextRecordingEngine : public QPaintEngine {
+// Each text item a window draws, drawn alone, with its colour and the pixels its ink covers.
+class TextRecorder {
   public:
-    explicit TextRecordingEngine(QSize size)
-        : QPaintEngine(QPaintEngine::AllFeatures),
-          image_(size, QImage::Format_ARGB32_Premultiplied) {}
+    explicit TextRecorder(QSize size) : image_(size, QImage::Format_ARGB32_Premultiplied) {}
 
-    bool begin(QPaintDevice *) override { return true; }
-
-    bool end() override { return true; }
-
-    void updateState(const QPaintEngineState &) override {}
-
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-
-    void drawPath(const QPainterPath &) override {}
-
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-
-    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
-
-    void drawTextItem(const QPointF &position, const QTextItem &item) override {
-        const QPainter *recording = painter();
+    void Read(const QPaintEngine &engine, const QPointF &position, const QTextItem &item) {
+        const QPainter *recording = engine.painter();
         image_.fill(Qt::transparent);
         {
             QPainter alone(&image_);
@@ -147,55 +132,23 @@ class TextRecordingEngine : public QPaintEngine {
         }
     }
 
-    Type type() const override { return QPaintEngine::User; }
-
     QList<DrawnText> texts;
 
   private:
     QImage image_;
 };
 
-class TextRecorder : public QPaintDevice {
-  public:
-    explicit TextRecorder(QSize size) : size_(size), engine_(size) {}
-
-    QPaintEngine *paintEngine() const override { return &engine_; }
-
-    QList<DrawnText> texts() const { return engine_.texts; }
-
-  protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-            return size_.width();
-        case PdmHeight:
-            return size_.height();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmWidthMM:
-            return qRound(size_.width() * 25.4 / 96);
-        case PdmHeightMM:
-            return qRound(size_.height() * 25.4 / 96);
-        default:
-            return 0;
-        }
-    }
-
-  private:
-    QSize size_;
-    mutable TextRecordingEngine engine_;
-};
+// The texts `window` draws.
+QList<DrawnText> TextsOf(QWidget &window) {
+    TextRecorder recorder(window.size());
+    support::TextRecordingDevice device(
+        window.size(),
+        [&recorder](const QPaintEngine &engine, const QPointF &position, const QTextItem &item) {
+            recorder.Read(engine, position, item);
+        });
+    window.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return recorder.texts;
+}
 
 // The colour most pixels of the text's box have, its ink and the pixel around each ink pixel
 // left out (the glyphs' antialiased edges).
@@ -234,9 +187,7 @@ void ExpectReadable(QWidget &window, const QString &state) {
     TRY_VERIFY(window.isActiveWindow() == (state == QLatin1String("active")));
     const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), window.size());
-    TextRecorder recorder(window.size());
-    window.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QList<DrawnText> texts = recorder.texts();
+    const QList<DrawnText> texts = TextsOf(window);
     QVERIFY2(!texts.isEmpty(), qPrintable(window.windowTitle()));
     QStringList unreadable;
     for (const DrawnText &drawn : texts) {

@@ -19,6 +19,8 @@
 #include "windows/grid/string_grid.h"
 #include "windows/qt_text.h"
 
+#include "support/text_recording.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,41 +54,6 @@ struct DrawnText {
     QRegion box;       // where it may be drawn: the painter's clip and the widget's own area
 };
 
-// Draws each text item painted on it alone onto an image of the window's device pixels, as the
-// window's backing store takes it, and keeps where its ink fell; everything else it drops.
-class TextRecordingEngine : public QPaintEngine {
-  public:
-    TextRecordingEngine(QSize size, qreal ratio)
-        : QPaintEngine(QPaintEngine::AllFeatures), ratio_(ratio),
-          image_(QSizeF(size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied) {
-        image_.setDevicePixelRatio(ratio);
-    }
-
-    bool begin(QPaintDevice *) override { return true; }
-
-    bool end() override { return true; }
-
-    void updateState(const QPaintEngineState &) override {}
-
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-
-    void drawPath(const QPainterPath &) override {}
-
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-
-    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
-
-    void drawTextItem(const QPointF &position, const QTextItem &item) override;
-
-    Type type() const override { return QPaintEngine::User; }
-
-    QList<DrawnText> texts;
-
-  private:
-    qreal ratio_;
-    QImage image_;
-};
-
 // A region of window pixels as the device pixels it covers.
 QRegion DevicePixels(const QRegion &region, qreal ratio) {
     QRegion pixels;
@@ -99,10 +66,30 @@ QRegion DevicePixels(const QRegion &region, qreal ratio) {
     return pixels;
 }
 
-void TextRecordingEngine::drawTextItem(const QPointF &position, const QTextItem &item) {
-    const QPainter *recording = painter();
+// Draws each text item painted on the window alone onto an image of the window's device pixels,
+// as the window's backing store takes it, and keeps where its ink fell.
+class TextRecorder {
+  public:
+    TextRecorder(QSize size, qreal ratio)
+        : ratio_(ratio),
+          image_(QSizeF(size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied) {
+        image_.setDevicePixelRatio(ratio);
+    }
+
+    void Read(const QPaintEngine &engine, const QPointF &position, const QTextItem &item);
+
+    QList<DrawnText> texts;
+
+  private:
+    qreal ratio_;
+    QImage image_;
+};
+
+void TextRecorder::Read(const QPaintEngine &engine, const QPointF &position,
+                        const QTextItem &item) {
+    const QPainter *recording = engine.painter();
     const QTransform transform = recording->deviceTransform();
-    QRegion clip = systemClip();
+    QRegion clip = engine.systemClip();
     if (recording->hasClipping()) {
         const QRegion own = transform.map(recording->clipRegion());
         clip = clip.isEmpty() ? own : clip.intersected(own);
@@ -135,53 +122,16 @@ void TextRecordingEngine::drawTextItem(const QPointF &position, const QTextItem 
     texts.append(drawn);
 }
 
-class TextRecorder : public QPaintDevice {
-  public:
-    TextRecorder(QSize size, qreal ratio) : size_(size), engine_(size, ratio) {}
-
-    QPaintEngine *paintEngine() const override { return &engine_; }
-
-    QList<DrawnText> texts() const { return engine_.texts; }
-
-  protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-            return size_.width();
-        case PdmHeight:
-            return size_.height();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmWidthMM:
-            return qRound(size_.width() * 25.4 / 96);
-        case PdmHeightMM:
-            return qRound(size_.height() * 25.4 / 96);
-        default:
-            return 0;
-        }
-    }
-
-  private:
-    QSize size_;
-    mutable TextRecordingEngine engine_;
-};
-
 // The texts `window` draws, each with where its ink falls on the screen.
 QList<DrawnText> TextsOf(QWidget &window) {
     TextRecorder recorder(window.size(), window.devicePixelRatioF());
-    window.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-    return recorder.texts();
+    support::TextRecordingDevice device(
+        window.size(),
+        [&recorder](const QPaintEngine &engine, const QPointF &position, const QTextItem &item) {
+            recorder.Read(engine, position, item);
+        });
+    window.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return recorder.texts;
 }
 
 QString Corners(const QRect &rect) {
