@@ -247,9 +247,7 @@ void TForm1::SetNumberFormat(NumberFormatSource format) {
     StringGrid1->setNumberFormat(std::move(format));
 }
 
-void TForm1::SetStepGuard(std::function<bool(const std::function<void()> &step)> guard) {
-    StringGrid1->setStepGuard(std::move(guard));
-}
+void TForm1::SetStepGuard(StepGuard guard) { StringGrid1->setStepGuard(std::move(guard)); }
 
 void TForm1::KeepComputePressed() { Panel2->abandonRelease(); }
 

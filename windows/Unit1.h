@@ -124,7 +124,7 @@ class TForm1 : public QMainWindow {
     void SetNumberFormat(NumberFormatSource format);
 
     // The guard a paste into the table runs through, as every step of the program does.
-    void SetStepGuard(std::function<bool(const std::function<void()> &step)> guard);
+    void SetStepGuard(StepGuard guard);
 
     // "Расчет" keeps its pressed look after a computation that failed into the default error
     // box, until it is pressed and released again.

@@ -1,8 +1,9 @@
 // The words the grid and its neighbours speak in: a block of cell texts, where a block came
-// from, the block a paste takes, and where the grid asks for the number format a paste writes
-// in. The grid (string_grid.h), the text format (clipboard_text.h), the refusals
-// (paste_refusal.h) and the clipboard's block (clipboard_block.h) all take them from here, so a
-// user of the grid sees none of the clipboard's readers.
+// from, the block a paste takes, where the grid asks for the number format a paste writes in,
+// and the guard a step of the grid runs through. The grid (string_grid.h), the text format
+// (clipboard_text.h), the refusals (paste_refusal.h) and the clipboard's block
+// (clipboard_block.h) all take them from here, so a user of the grid sees none of the
+// clipboard's readers.
 #pragma once
 
 #include "model/number_text.h"
@@ -41,5 +42,8 @@ struct PasteBlock {
 
 // The number format of the user's regional settings as it stands now.
 using NumberFormatSource = std::function<model::NumberFormat()>;
+
+// Runs a step of the program, ending any failure inside it; true when the step ran to its end.
+using StepGuard = std::function<bool(const std::function<void()> &step)>;
 
 } // namespace windows

@@ -61,9 +61,6 @@ namespace windows {
 
 class GridCells;
 
-// Runs a step of the program, ending any failure inside it; true when the step ran to its end.
-using StepGuard = std::function<bool(const std::function<void()> &step)>;
-
 class StringGrid : public QTableView {
     Q_OBJECT
 
