@@ -141,12 +141,7 @@ class TextRecorder {
 // The texts `window` draws.
 QList<DrawnText> TextsOf(QWidget &window) {
     TextRecorder recorder(window.size());
-    support::TextRecordingDevice device(
-        window.size(),
-        [&recorder](const QPaintEngine &engine, const QPointF &position, const QTextItem &item) {
-            recorder.Read(engine, position, item);
-        });
-    window.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    support::ReadTexts(window, recorder);
     return recorder.texts;
 }
 

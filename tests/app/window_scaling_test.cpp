@@ -125,12 +125,7 @@ void TextRecorder::Read(const QPaintEngine &engine, const QPointF &position,
 // The texts `window` draws, each with where its ink falls on the screen.
 QList<DrawnText> TextsOf(QWidget &window) {
     TextRecorder recorder(window.size(), window.devicePixelRatioF());
-    support::TextRecordingDevice device(
-        window.size(),
-        [&recorder](const QPaintEngine &engine, const QPointF &position, const QTextItem &item) {
-            recorder.Read(engine, position, item);
-        });
-    window.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    support::ReadTexts(window, recorder);
     return recorder.texts;
 }
 

@@ -8,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSize>
+#include <QWidget>
 
 #include <climits>
 #include <functional>
@@ -89,5 +90,16 @@ class TextRecordingDevice : public QPaintDevice {
     QSize size_;
     mutable TextRecordingEngine engine_;
 };
+
+// Renders `window` and its children into a recording device, handing each text item it draws to
+// `recorder.Read(engine, position, item)`.
+template <typename Recorder> void ReadTexts(QWidget &window, Recorder &recorder) {
+    TextRecordingDevice device(
+        window.size(),
+        [&recorder](const QPaintEngine &engine, const QPointF &position, const QTextItem &item) {
+            recorder.Read(engine, position, item);
+        });
+    window.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+}
 
 } // namespace support
